@@ -1,0 +1,60 @@
+#include "application.h"
+#include "mainform.h"
+#include "talvira_config.h"
+#include "ui/errorbox.h"
+#include "ui/signicons.h"
+
+#include <memory>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral(TALVIRA_PRODUCT_NAME));
+    setApplicationVersion(QStringLiteral(TALVIRA_VERSION));
+    setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        errorbox::report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        errorbox::report(QString());
+    }
+    return false;
+}
+
+namespace program {
+
+int body(const std::function<void()> &startUp, const std::function<int()> &run)
+{
+    try {
+        startUp();
+        return run();
+    } catch (const std::exception &e) {
+        errorbox::report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        errorbox::report(QString());
+    }
+    return 1;
+}
+
+int run(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TDataModuleResource> resources;
+    return body(
+        [&] {
+            mainForm = std::make_unique<TMainForm>();
+            resources = std::make_unique<TDataModuleResource>();
+            mainForm->attachSignImages(resources->ImageListSign);
+            mainForm->show();
+        },
+        [&] { return app.exec(); });
+}
+
+} // namespace program

@@ -1,0 +1,323 @@
+#include "mainform.h"
+#include "calculators.h"
+#include "chinese/yeartable.h"
+#include "ui/about.h"
+#include "ui/errorbox.h"
+#include "ui/signicons.h"
+#include "ui_mainform.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QStyle>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace moments;
+
+namespace {
+
+// Writes only a changed text: an unchanged field keeps the user's selection.
+void setField(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+// Date, time and decimal separators of the current locale, for error texts.
+Separators localeSeparators()
+{
+    const QLocale loc;
+    const auto firstSeparator = [](const QString &format, const QString &fallback) {
+        bool seenField = false;
+        for (QChar c : format) {
+            if (c.isLetter() && c.unicode() < 128) {
+                seenField = true;
+            } else if (seenField && c != QLatin1Char('\'')) {
+                return QString(c);
+            }
+        }
+        return fallback;
+    };
+    Separators s;
+    s.date = firstSeparator(loc.dateFormat(QLocale::ShortFormat), QStringLiteral("-")).toStdString();
+    s.time = firstSeparator(loc.timeFormat(QLocale::LongFormat), QStringLiteral(":")).toStdString();
+    s.decimal = loc.decimalPoint().toStdString();
+    return s;
+}
+
+// The locale's long time form without its time-zone name ("t" fields).
+QString longTimeFormatWithoutZone(const QLocale &loc)
+{
+    const QString format = loc.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        out += c;
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : TMainForm(Environment{}, parent)
+{
+}
+
+TMainForm::TMainForm(const Environment &env, QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TMainForm>())
+    , m_env(env)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
+    setFixedSize(233, 615);
+
+    lblStatusText = new QLabel(ui->statusBar);
+    lblStatusText->setObjectName(QStringLiteral("lblStatusText"));
+    lblStatusText->setAccessibleName(QStringLiteral("Date et heure"));
+    lblStatusText->setContentsMargins(4, 0, 4, 0);
+    ui->statusBar->addWidget(lblStatusText, 1);
+    ui->statusBar->setFixedHeight(22);
+    ui->statusBar->setFocusPolicy(Qt::NoFocus);
+
+    ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    ui->SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ui->SpeedButton1->setIconSize(QSize(24, 24));
+    ui->SpeedButton2->setIconSize(QSize(24, 24));
+    for (QLabel *title : {ui->HeaderLabel, ui->Label2}) {
+        QFont f = title->font();
+        f.setBold(true);
+        title->setFont(f);
+    }
+    // Group headers read as section titles on a band of the button colour.
+    for (QWidget *row : ui->ListBox1Contents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!row->objectName().startsWith(QLatin1String("ListBoxGroupHeader")))
+            continue;
+        row->setAutoFillBackground(true);
+        row->setBackgroundRole(QPalette::Button);
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+            label->setContentsMargins(4, 0, 0, 0);
+        }
+    }
+    ui->ListBox1->viewport()->setAutoFillBackground(false);
+    ui->ListBox1Contents->setAutoFillBackground(false);
+    ui->TabItemMainLayout->setContentsMargins(0, 0, 0, 0);
+    ui->ListBox1Layout->setContentsMargins(8, 8, 8, 0);
+
+    tmrClock = new QTimer(this);
+    tmrClock->setObjectName(QStringLiteral("tmrClock"));
+    tmrClock->setTimerType(Qt::PreciseTimer);
+    tmrClock->setInterval(1000);
+    connect(tmrClock, &QTimer::timeout, this, &TMainForm::tmrClockTimer);
+    tmrClock->start();
+
+    m_aboutBox = new TAboutBox(this);
+
+    if (isDesktopLayout(m_env.platform)) {
+        ui->ToolBarMain->hide();
+        ui->LayoutBotton->show();
+    } else {
+        ui->ToolBarMain->show();
+        ui->LayoutBotton->hide();
+        ui->LayoutAboutLayout->addWidget(m_aboutBox->panel());
+        ui->LayoutAboutLayout->addStretch(1);
+    }
+    connect(ui->cmdAbout, &QPushButton::clicked, this, &TMainForm::cmdAboutClick);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TMainForm::SpeedButton2Click);
+    setTabOrder(ui->Datepiker, ui->TimePicker);
+    setTabOrder(ui->TimePicker, isDesktopLayout(m_env.platform) ? static_cast<QWidget *>(ui->cmdAbout)
+                                                                 : ui->SpeedButton1);
+
+    LoadChineseYearTable();
+
+    const DateFields today = DecodeMomentDate(m_env.now());
+    ui->Datepiker->setDate(QDate(today.year, today.month, today.day));
+    ui->TimePicker->setTime(QTime(0, 0, 0, 0));
+    connect(ui->Datepiker, &QDateEdit::dateChanged, this, &TMainForm::DatepikerChange);
+    connect(ui->TimePicker, &QTimeEdit::timeChanged, this, &TMainForm::DatepikerChange);
+
+    DatepikerChange();
+    tmrClockTimer();
+}
+
+TMainForm::~TMainForm()
+{
+    m_yearQuery.reset();
+    if (!m_connectionName.isEmpty()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+TDateTime TMainForm::localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+}
+
+QString TMainForm::statusText(TDateTime moment)
+{
+    const QLocale loc;
+    const DateFields d = DecodeMomentDate(moment);
+    const TimeFields t = DecodeMomentTime(moment);
+    QString text = loc.toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat);
+    if (t.hour || t.minute || t.second || t.millisecond) {
+        text += QLatin1Char(' ');
+        text += loc.toString(QTime(t.hour, t.minute, t.second, t.millisecond), longTimeFormatWithoutZone(loc));
+    }
+    return text;
+}
+
+void TMainForm::attachSignImages(TImageList *images)
+{
+    ui->imgSymbol->setImages(images);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    // Rows as high as the date input as the style draws it.
+    const int h = ui->Datepiker->sizeHint().height();
+    for (QWidget *row : ui->ListBox1Contents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->objectName().startsWith(QLatin1String("ListBox")))
+            row->setFixedHeight(h);
+    }
+}
+
+void TMainForm::cmdAboutClick()
+{
+    m_aboutBox->exec();
+}
+
+void TMainForm::SpeedButton1Click()
+{
+    ui->TabControl1->setCurrentIndex(1);
+}
+
+void TMainForm::SpeedButton2Click()
+{
+    ui->TabControl1->setCurrentIndex(0);
+}
+
+void TMainForm::LoadChineseYearTable()
+{
+    m_connectionName = QStringLiteral("talvira-years-%1").arg(reinterpret_cast<quintptr>(this));
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(QStringLiteral(":memory:"));
+    try {
+        chinese::loadYearTable(m_db);
+        m_yearQuery = std::make_unique<chinese::YearQuery>(m_db);
+        m_tableLoaded = true;
+    } catch (const std::exception &e) {
+        errorbox::show(QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainForm::scheduleNextTick()
+{
+    // Land a few ms after the next wall-clock second, so the seconds shown
+    // neither skip nor repeat when a tick comes late.
+    const int ms = QTime::currentTime().msec();
+    tmrClock->start(1000 - ms + 5);
+}
+
+void TMainForm::tmrClockTimer()
+{
+    scheduleNextTick();
+    const QString status = statusText(m_env.now());
+    if (lblStatusText->text() != status)
+        lblStatusText->setText(status);
+    DatepikerChange();
+}
+
+void TMainForm::DatepikerChange()
+{
+    const TDateTime now = m_env.now();
+    const QDate date = ui->Datepiker->date();
+    const QTime time = ui->TimePicker->time();
+    const int year = date.year();
+    const int month = date.month();
+    const int day = date.day();
+    static const Separators seps = localeSeparators();
+    const TDateTime birth = EncodeMoment(year, month, day, time.hour(), time.minute(), time.second(),
+                                         time.msec(), seps);
+
+    setField(ui->lblSign, GetZodiacSign(month, day));
+    ShowChineseSign(year, month, day);
+    setField(ui->lblIndian, GetIndianSign(month, day));
+    setField(ui->lblStone, GetBirthStone(month));
+    setField(ui->lblLifePath, QString::number(GetNumerologyNumber(year, month, day)));
+    const int yearNow = DecodeMomentDate(now).year;
+    setField(ui->lblPersonnalYear, QString::number(GetNumerologyNumber(yearNow, month, day)));
+    setField(ui->lblYear, QString::number(SpanInYears(now, birth)));
+    setField(ui->lblMonth, QString::number(SpanInMonths(now, birth)));
+    setField(ui->lblWeek, QString::number(SpanInWeeks(now, birth)));
+    setField(ui->lblDay, QString::number(SpanInDays(now, birth)));
+    setField(ui->lblHour, QString::number(SpanInHours(now, birth)));
+    setField(ui->lblMinute, QString::number(SpanInMinutes(now, birth)));
+    setField(ui->lblSecond, QString::number(SpanInSeconds(now, birth)));
+    errorbox::failureCleared();
+}
+
+QString TMainForm::GetZodiacSign(int month, int day)
+{
+    const int sign = calc::zodiacSignNumber(month, day);
+    if (sign == 0)
+        throw std::runtime_error("Signe astrologique manquant");
+    const QString &name = calc::zodiacSignName(sign - 1);
+    ui->imgSymbol->setImageIndex(sign - 1);
+    if (ui->imgSymbol->accessibleDescription() != name)
+        ui->imgSymbol->setAccessibleDescription(name);
+    setField(ui->lblElement, calc::zodiacElementName((sign - 1) % 4));
+    return name;
+}
+
+void TMainForm::ShowChineseSign(int year, int month, int day)
+{
+    chinese::Sign sign{QStringLiteral("Inconnu"), QStringLiteral("Inconnu")};
+    if (m_tableLoaded) {
+        if (std::optional<chinese::Sign> row = m_yearQuery->find(year, month, day))
+            sign = *row;
+        else
+            sign = chinese::signByRule(year, month);
+    }
+    setField(ui->lblChineseSign, sign.sign);
+    setField(ui->lblChineseElement, sign.element);
+}
+
+QString TMainForm::GetIndianSign(int month, int day)
+{
+    return calc::indianSign(month, day);
+}
+
+QString TMainForm::GetBirthStone(int month)
+{
+    return calc::birthStone(month);
+}
+
+int TMainForm::GetNumerologyNumber(int year, int month, int day)
+{
+    return calc::numerologyNumber(year, month, day);
+}

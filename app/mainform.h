@@ -1,0 +1,71 @@
+// The main window: inputs, result fields, the refresh and the clock tick.
+#pragma once
+
+#include "moments/moments.h"
+#include "platform.h"
+
+#include <QMainWindow>
+#include <QSqlDatabase>
+
+#include <functional>
+#include <memory>
+
+namespace Ui { class TMainForm; }
+namespace chinese { class YearQuery; }
+class QLabel;
+class QTimer;
+class TAboutBox;
+class TImageList;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Environment {
+        Platform platform = currentPlatform();
+        // The current local moment; tests put a fixed or moving clock here.
+        std::function<moments::TDateTime()> now = &TMainForm::localNow;
+    };
+
+    explicit TMainForm(QWidget *parent = nullptr);
+    TMainForm(const Environment &env, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    static moments::TDateTime localNow();
+    // The status bar's text for `moment` in the current locale.
+    static QString statusText(moments::TDateTime moment);
+
+    // Connects the sign icons once the resource module exists.
+    void attachSignImages(TImageList *images);
+    TAboutBox *aboutBox() const { return m_aboutBox; }
+    bool chineseTableLoaded() const { return m_tableLoaded; }
+
+    void DatepikerChange();
+    void tmrClockTimer();
+
+    QString GetZodiacSign(int month, int day);
+    void ShowChineseSign(int year, int month, int day);
+    QString GetIndianSign(int month, int day);
+    QString GetBirthStone(int month);
+    int GetNumerologyNumber(int year, int month, int day);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void cmdAboutClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void LoadChineseYearTable();
+    void scheduleNextTick();
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    Environment m_env;
+    TAboutBox *m_aboutBox = nullptr;
+    QLabel *lblStatusText = nullptr;
+    QTimer *tmrClock = nullptr;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    std::unique_ptr<chinese::YearQuery> m_yearQuery;
+    bool m_tableLoaded = false;
+};

@@ -1,0 +1,232 @@
+// Row literals and SQL of the Chinese year table.
+#include "yeartable.h"
+
+#include <QSqlError>
+
+namespace chinese {
+
+const char *const CreateTableSql =
+    "CREATE TABLE `chinese` (`start` date NOT NULL,`end` date NOT NULL,`element` TEXT NOT NULL,`sign` TEXT NOT NULL)";
+const char *const InsertSql = "INSERT INTO `chinese` (`start`, `end`, `element`, `sign`) VALUES (%1)";
+const char *const SelectSql = "SELECT element, sign FROM chinese WHERE `start` <= ? AND `end` >= ?";
+
+// One row per Chinese year: first day, last day, element, sign.
+// The 1925 new year fell on 24 January 1925.
+const std::array<const char *, RowCount> RowLiterals{
+    "'1900-01-31', '1901-02-18', 'Metal', 'Rat'",
+    "'1901-02-19', '1902-02-07', 'Metal', 'Ox'",
+    "'1902-02-08', '1903-01-28', 'Water', 'Tiger'",
+    "'1903-01-29', '1904-02-15', 'Water', 'Rabbit'",
+    "'1904-02-16', '1905-02-03', 'Wood', 'Dragon'",
+    "'1905-02-04', '1906-01-24', 'Wood', 'Snake'",
+    "'1906-01-25', '1907-02-12', 'Fire', 'Horse'",
+    "'1907-02-13', '1908-02-01', 'Fire', 'Sheep'",
+    "'1908-02-02', '1909-01-21', 'Earth', 'Monkey'",
+    "'1909-01-22', '1910-02-09', 'Earth', 'Rooster'",
+    "'1910-02-10', '1911-01-29', 'Metal', 'Dog'",
+    "'1911-01-30', '1912-02-17', 'Metal', 'Boar'",
+    "'1912-02-18', '1913-02-05', 'Water', 'Rat'",
+    "'1913-02-06', '1914-01-25', 'Water', 'Ox'",
+    "'1914-01-26', '1915-02-13', 'Wood', 'Tiger'",
+    "'1915-02-14', '1916-02-02', 'Wood', 'Rabbit'",
+    "'1916-02-03', '1917-01-22', 'Fire', 'Dragon'",
+    "'1917-01-23', '1918-02-10', 'Fire', 'Snake'",
+    "'1918-02-11', '1919-01-31', 'Earth', 'Horse'",
+    "'1919-02-01', '1920-02-19', 'Earth', 'Sheep'",
+    "'1920-02-20', '1921-02-07', 'Metal', 'Monkey'",
+    "'1921-02-08', '1922-01-27', 'Metal', 'Rooster'",
+    "'1922-01-28', '1923-02-15', 'Water', 'Dog'",
+    "'1923-02-16', '1924-02-04', 'Water', 'Boar'",
+    "'1924-02-05', '1925-01-23', 'Wood', 'Rat'",
+    "'1925-01-24', '1926-02-12', 'Wood', 'Ox'",
+    "'1926-02-13', '1927-02-01', 'Fire', 'Tiger'",
+    "'1927-02-02', '1928-01-22', 'Fire', 'Rabbit'",
+    "'1928-01-23', '1929-02-09', 'Earth', 'Dragon'",
+    "'1929-02-10', '1930-01-29', 'Earth', 'Snake'",
+    "'1930-01-30', '1931-02-16', 'Metal', 'Horse'",
+    "'1931-02-17', '1932-02-05', 'Metal', 'Sheep'",
+    "'1932-02-06', '1933-01-25', 'Water', 'Monkey'",
+    "'1933-01-26', '1934-02-13', 'Water', 'Rooster'",
+    "'1934-02-14', '1935-02-03', 'Wood', 'Dog'",
+    "'1935-02-04', '1936-01-23', 'Wood', 'Boar'",
+    "'1936-01-24', '1937-02-10', 'Fire', 'Rat'",
+    "'1937-02-11', '1938-01-30', 'Fire', 'Ox'",
+    "'1938-01-31', '1939-02-18', 'Earth', 'Tiger'",
+    "'1939-02-19', '1940-02-07', 'Earth', 'Rabbit'",
+    "'1940-02-08', '1941-01-26', 'Metal', 'Dragon'",
+    "'1941-01-27', '1942-02-14', 'Metal', 'Snake'",
+    "'1942-02-15', '1943-02-04', 'Water', 'Horse'",
+    "'1943-02-05', '1944-01-24', 'Water', 'Sheep'",
+    "'1944-01-25', '1945-02-12', 'Wood', 'Monkey'",
+    "'1945-02-13', '1946-02-01', 'Wood', 'Rooster'",
+    "'1946-02-02', '1947-01-21', 'Fire', 'Dog'",
+    "'1947-01-22', '1948-02-09', 'Fire', 'Boar'",
+    "'1948-02-10', '1949-01-28', 'Earth', 'Rat'",
+    "'1949-01-29', '1950-02-16', 'Earth', 'Ox'",
+    "'1950-02-17', '1951-02-05', 'Metal', 'Tiger'",
+    "'1951-02-06', '1952-01-26', 'Metal', 'Rabbit'",
+    "'1952-01-27', '1953-02-13', 'Water', 'Dragon'",
+    "'1953-02-14', '1954-02-02', 'Water', 'Snake'",
+    "'1954-02-03', '1955-01-23', 'Wood', 'Horse'",
+    "'1955-01-24', '1956-02-11', 'Wood', 'Sheep'",
+    "'1956-02-12', '1957-01-30', 'Fire', 'Monkey'",
+    "'1957-01-31', '1958-02-17', 'Fire', 'Rooster'",
+    "'1958-02-18', '1959-02-07', 'Earth', 'Dog'",
+    "'1959-02-08', '1960-01-27', 'Earth', 'Boar'",
+    "'1960-01-28', '1961-02-14', 'Metal', 'Rat'",
+    "'1961-02-15', '1962-02-04', 'Metal', 'Ox'",
+    "'1962-02-05', '1963-01-24', 'Water', 'Tiger'",
+    "'1963-01-25', '1964-02-12', 'Water', 'Rabbit'",
+    "'1964-02-13', '1965-02-01', 'Wood', 'Dragon'",
+    "'1965-02-02', '1966-01-20', 'Wood', 'Snake'",
+    "'1966-01-21', '1967-02-08', 'Fire', 'Horse'",
+    "'1967-02-09', '1968-01-29', 'Fire', 'Sheep'",
+    "'1968-01-30', '1969-02-16', 'Earth', 'Monkey'",
+    "'1969-02-17', '1970-02-05', 'Earth', 'Rooster'",
+    "'1970-02-06', '1971-01-26', 'Metal', 'Dog'",
+    "'1971-01-27', '1972-02-14', 'Metal', 'Boar'",
+    "'1972-02-15', '1973-02-02', 'Water', 'Rat'",
+    "'1973-02-03', '1974-01-22', 'Water', 'Ox'",
+    "'1974-01-23', '1975-02-10', 'Wood', 'Tiger'",
+    "'1975-02-11', '1976-01-30', 'Wood', 'Rabbit'",
+    "'1976-01-31', '1977-02-17', 'Fire', 'Dragon'",
+    "'1977-02-18', '1978-02-06', 'Fire', 'Snake'",
+    "'1978-02-07', '1979-01-27', 'Earth', 'Horse'",
+    "'1979-01-28', '1980-02-15', 'Earth', 'Sheep'",
+    "'1980-02-16', '1981-02-04', 'Metal', 'Monkey'",
+    "'1981-02-05', '1982-01-24', 'Metal', 'Rooster'",
+    "'1982-01-25', '1983-02-12', 'Water', 'Dog'",
+    "'1983-02-13', '1984-02-01', 'Water', 'Boar'",
+    "'1984-02-02', '1985-02-19', 'Wood', 'Rat'",
+    "'1985-02-20', '1986-02-08', 'Wood', 'Ox'",
+    "'1986-02-09', '1987-01-28', 'Fire', 'Tiger'",
+    "'1987-01-29', '1988-02-16', 'Fire', 'Rabbit'",
+    "'1988-02-17', '1989-02-05', 'Earth', 'Dragon'",
+    "'1989-02-06', '1990-01-26', 'Earth', 'Snake'",
+    "'1990-01-27', '1991-02-14', 'Metal', 'Horse'",
+    "'1991-02-15', '1992-02-03', 'Metal', 'Sheep'",
+    "'1992-02-04', '1993-01-22', 'Water', 'Monkey'",
+    "'1993-01-23', '1994-02-09', 'Water', 'Rooster'",
+    "'1994-02-10', '1995-01-30', 'Wood', 'Dog'",
+    "'1995-01-31', '1996-02-18', 'Wood', 'Boar'",
+    "'1996-02-19', '1997-02-06', 'Fire', 'Rat'",
+    "'1997-02-07', '1998-01-27', 'Fire', 'Ox'",
+    "'1998-01-28', '1999-02-15', 'Earth', 'Tiger'",
+    "'1999-02-16', '2000-02-04', 'Earth', 'Rabbit'",
+    "'2000-02-05', '2001-01-23', 'Metal', 'Dragon'",
+    "'2001-01-24', '2002-02-11', 'Metal', 'Snake'",
+    "'2002-02-12', '2003-01-31', 'Water', 'Horse'",
+    "'2003-02-01', '2004-01-21', 'Water', 'Sheep'",
+    "'2004-01-22', '2005-02-08', 'Wood', 'Monkey'",
+    "'2005-02-09', '2006-01-28', 'Wood', 'Rooster'",
+    "'2006-01-29', '2007-02-17', 'Fire', 'Dog'",
+    "'2007-02-18', '2008-02-06', 'Fire', 'Boar'",
+    "'2008-02-07', '2009-01-25', 'Earth', 'Rat'",
+    "'2009-01-26', '2010-02-13', 'Earth', 'Ox'",
+    "'2010-02-14', '2011-02-02', 'Metal', 'Tiger'",
+    "'2011-02-03', '2012-01-22', 'Metal', 'Rabbit'",
+    "'2012-01-23', '2013-02-09', 'Water', 'Dragon'",
+    "'2013-02-10', '2014-01-30', 'Water', 'Snake'",
+    "'2014-01-31', '2015-02-18', 'Wood', 'Horse'",
+    "'2015-02-19', '2016-02-07', 'Wood', 'Sheep'",
+    "'2016-02-08', '2017-01-27', 'Fire', 'Monkey'",
+    "'2017-01-28', '2018-02-15', 'Fire', 'Rooster'",
+    "'2018-02-16', '2019-02-04', 'Earth', 'Dog'",
+    "'2019-02-05', '2020-01-24', 'Earth', 'Boar'",
+};
+
+namespace {
+
+struct KeyName {
+    const char16_t *key;
+    const char16_t *name;
+};
+
+// Slot k is also the Gregorian year mod 12 of the rule.
+constexpr KeyName signTable[12] = {
+    {u"Monkey", u"Singe"},  {u"Rooster", u"Coq"},   {u"Dog", u"Chien"},     {u"Boar", u"Cochon"},
+    {u"Rat", u"Rat"},       {u"Ox", u"Buffle"},     {u"Tiger", u"Tigre"},   {u"Rabbit", u"Chat"},
+    {u"Dragon", u"Dragon"}, {u"Snake", u"Serpent"}, {u"Horse", u"Cheval"}, {u"Sheep", u"Bouc"},
+};
+// Slot k covers year mod 10 = 2k and 2k + 1.
+constexpr KeyName elementTable[5] = {
+    {u"Metal", u"Métal"}, {u"Water", u"Eau"}, {u"Wood", u"Bois"}, {u"Fire", u"Feu"}, {u"Earth", u"Terre"},
+};
+
+template <std::size_t N>
+QString nameForKey(const KeyName (&table)[N], const QString &key)
+{
+    for (const KeyName &kn : table) {
+        if (key == QStringView(kn.key))
+            return QString::fromUtf16(kn.name);
+    }
+    return QStringLiteral("Inconnu");
+}
+
+void exec(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+} // namespace
+
+void loadYearTable(QSqlDatabase &db)
+{
+    if (!db.isOpen() && !db.open())
+        throw std::runtime_error(db.lastError().text().toStdString());
+    QSqlQuery q(db);
+    exec(q, QString::fromLatin1(CreateTableSql));
+    exec(q, QStringLiteral("BEGIN"));
+    const QString insert = QString::fromLatin1(InsertSql);
+    for (const char *row : RowLiterals)
+        exec(q, insert.arg(QLatin1String(row)));
+    exec(q, QStringLiteral("END"));
+}
+
+QString signNameForKey(const QString &key) { return nameForKey(signTable, key); }
+QString elementNameForKey(const QString &key) { return nameForKey(elementTable, key); }
+
+Sign signByRule(int year, int month)
+{
+    const int y = month == 1 ? year - 1 : year;
+    // Floor remainders keep a year before 1 (never passed) off negative slots.
+    const int s = ((y % 12) + 12) % 12;
+    const int e = ((y % 10) + 10) % 10;
+    return {QString::fromUtf16(signTable[s].name), QString::fromUtf16(elementTable[e / 2].name)};
+}
+
+QString isoDateText(int year, int month, int day)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+YearQuery::YearQuery(const QSqlDatabase &db)
+    : m_query(db)
+{
+}
+
+std::optional<Sign> YearQuery::find(int year, int month, int day)
+{
+    if (!m_prepared) {
+        if (!m_query.prepare(QString::fromLatin1(SelectSql)))
+            throw std::runtime_error(m_query.lastError().text().toStdString());
+        m_prepared = true;
+    }
+    const QString date = isoDateText(year, month, day);
+    m_query.bindValue(0, date);
+    m_query.bindValue(1, date);
+    if (!m_query.exec())
+        throw std::runtime_error(m_query.lastError().text().toStdString());
+    std::optional<Sign> result;
+    if (m_query.next())
+        result = Sign{signNameForKey(m_query.value(1).toString()),
+                      elementNameForKey(m_query.value(0).toString())};
+    m_query.finish();
+    return result;
+}
+
+} // namespace chinese

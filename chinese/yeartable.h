@@ -1,0 +1,55 @@
+// The table of Chinese years 1900-2019: its rows, its load into a private
+// in-memory SQLite database, and the French names of its keys.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace chinese {
+
+constexpr int RowCount = 120;
+extern const std::array<const char *, RowCount> RowLiterals;
+
+extern const char *const CreateTableSql;
+extern const char *const InsertSql; // "%1" takes a row literal
+extern const char *const SelectSql; // two placeholders: the date, twice
+
+// Runs the create statement, BEGIN, the 120 inserts and END on `db`.
+// Throws std::runtime_error with the database's error text on a failure.
+void loadYearTable(QSqlDatabase &db);
+
+struct Sign {
+    QString sign;
+    QString element;
+};
+
+// French name of a stored key, or "Inconnu" for a key not in the tables.
+QString signNameForKey(const QString &key);
+QString elementNameForKey(const QString &key);
+
+// The arithmetic rule used outside the table's range: January counts
+// with the year before.
+Sign signByRule(int year, int month);
+
+// 'YYYY-MM-DD', the form the table's dates are stored in.
+QString isoDateText(int year, int month, int day);
+
+// One prepared select, run afresh for every date.
+class YearQuery {
+public:
+    explicit YearQuery(const QSqlDatabase &db);
+    // The row holding the date, or nothing when no row does.
+    // Throws std::runtime_error when the statement fails.
+    std::optional<Sign> find(int year, int month, int day);
+
+private:
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};
+
+} // namespace chinese

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Redraws the sign icons (16 and 32 px), the program icon's PNG sizes and the
+# donation button from their sources. Needs imagemagick, librsvg2-bin and
+# fonts-dejavu-core. The results are committed; the build does not run this.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+font=$(fc-match -f '%{file}' 'DejaVu Sans')
+
+# name, zodiac glyph, element colour (fire, earth, air, water in turn)
+signs=(
+  "Bélier ♈ #c8401e"   "Taureau ♉ #3a7a26"   "Gémeaux ♊ #7a4bb0"  "Cancer ♋ #1e63b8"
+  "Lion ♌ #c8401e"     "Vierge ♍ #3a7a26"    "Balance ♎ #7a4bb0"  "Scorpion ♏ #1e63b8"
+  "Sagittaire ♐ #c8401e" "Capricorne ♑ #3a7a26" "Verseau ♒ #7a4bb0" "Poissons ♓ #1e63b8"
+)
+for entry in "${signs[@]}"; do
+  read -r name glyph colour <<<"$entry"
+  for size in 16 32; do
+    convert -size ${size}x${size} xc:none -font "$font" -fill "$colour" \
+      -pointsize $((size * 15 / 16)) -gravity center -annotate +0+0 "$glyph" \
+      -define png:color-type=6 "$here/signs/$size/$name.png"
+  done
+done
+
+for size in 16 32 48 64 128 256; do
+  mkdir -p "$here/icons/${size}x${size}"
+  rsvg-convert -w $size -h $size "$here/talvira.svg" -o "$here/icons/${size}x${size}/talvira.png"
+done
+
+convert -size 80x31 xc:none -fill '#ffc439' -stroke '#d69e1e' -draw 'roundrectangle 0,0 79,30 14,14' \
+  -font "$font" -fill '#1b2a4e' -stroke none -pointsize 11 -gravity center -annotate +0+0 'Faire un don' \
+  -define png:color-type=6 "$here/donate.png"

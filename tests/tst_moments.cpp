@@ -1,0 +1,147 @@
+// Moments against Qt's own calendar, and the worked span examples.
+#include "moments/moments.h"
+
+#include <QDate>
+#include <QtTest>
+
+using namespace moments;
+
+class TestMoments : public QObject {
+    Q_OBJECT
+private slots:
+    void everyDayAgreesWithQDate();
+    void timeOfDayRoundTrips();
+    void fixedPoints();
+    void spans_data();
+    void spans();
+    void beforeFirstDayDecodesToZero();
+    void invalidFieldsRaise_data();
+    void invalidFieldsRaise();
+};
+
+void TestMoments::everyDayAgreesWithQDate()
+{
+    const qint64 origin = QDate(1899, 12, 30).toJulianDay();
+    for (QDate d(1, 1, 1); d <= QDate(9999, 12, 31); d = d.addDays(1)) {
+        const TDateTime m = EncodeMoment(d.year(), d.month(), d.day(), 0, 0, 0, 0);
+        if (m != static_cast<double>(d.toJulianDay() - origin))
+            QFAIL(qPrintable(d.toString(Qt::ISODate)));
+        const DateFields f = DecodeMomentDate(m + (m < 0 ? -0.5 : 0.5));
+        if (f.year != d.year() || f.month != d.month() || f.day != d.day())
+            QFAIL(qPrintable(QStringLiteral("decode ") + d.toString(Qt::ISODate)));
+        if (d.day() == 1 && d.month() == 1 && d.year() % 400 == 0)
+            QCOMPARE(MomentToMilliseconds(m), (d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1) * MillisecondsPerDay);
+    }
+}
+
+void TestMoments::timeOfDayRoundTrips()
+{
+    // Every millisecond count must survive encode -> decode on both sides of the origin.
+    for (int day : {-693593, -2, -1, 0, 1, 45000, 2958465}) {
+        const DateFields date = DecodeMomentDate(day);
+        for (int ms = 0; ms < MillisecondsPerDay; ms += 997) {
+            const TDateTime m = EncodeMoment(date.year, date.month, date.day, ms / 3600000,
+                                             ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+            const TimeFields t = DecodeMomentTime(m);
+            QCOMPARE(t.hour * 3600000 + t.minute * 60000 + t.second * 1000 + t.millisecond, ms);
+            QCOMPARE(MomentToMilliseconds(m), (day + DayOffset) * MillisecondsPerDay + ms);
+        }
+    }
+}
+
+void TestMoments::fixedPoints()
+{
+    QCOMPARE(EncodeMoment(1899, 12, 29, 18, 0, 0, 0), -1.75);
+    QCOMPARE(EncodeMoment(1899, 12, 30, 6, 0, 0, 0), 0.25);
+    QCOMPARE(EncodeMoment(1, 1, 1, 0, 0, 0, 0), -693593.0);
+    QCOMPARE(EncodeMoment(9999, 12, 31, 0, 0, 0, 0), 2958465.0);
+    const DateFields d = DecodeMomentDate(-1.75);
+    QCOMPARE(d.year, 1899); QCOMPARE(d.month, 12); QCOMPARE(d.day, 29);
+    const TimeFields t = DecodeMomentTime(-1.75);
+    QCOMPARE(t.hour, 18); QCOMPARE(t.minute, 0); QCOMPARE(t.second, 0); QCOMPARE(t.millisecond, 0);
+}
+
+void TestMoments::spans_data()
+{
+    QTest::addColumn<QDateTime>("birth");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QList<qint64>>("counts"); // years .. seconds
+    auto dt = [](int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+    };
+    QTest::newRow("365 days") << dt(2001, 1, 1) << dt(2002, 1, 1)
+                              << QList<qint64>{0, 11, 52, 365, 8760, 525600, 31536000};
+    QTest::newRow("just before a span year") << dt(2001, 1, 1) << dt(2002, 1, 1, 5, 59, 59, 999)
+                                             << QList<qint64>{0, 11, 52, 365, 8765, 525959, 31557599};
+    QTest::newRow("one span year") << dt(2001, 1, 1) << dt(2002, 1, 1, 6)
+                                   << QList<qint64>{1, 12, 52, 365, 8766, 525960, 31557600};
+    QTest::newRow("leap year") << dt(2000, 1, 1) << dt(2001, 1, 1)
+                               << QList<qint64>{1, 12, 52, 366, 8784, 527040, 31622400};
+    QTest::newRow("one span month") << dt(2017, 1, 31) << dt(2017, 3, 2, 10, 30)
+                                    << QList<qint64>{0, 1, 4, 30, 730, 43830, 2629800};
+    QTest::newRow("a ms short of a span month") << dt(2017, 1, 31) << dt(2017, 3, 2, 10, 29, 59, 999)
+                                                << QList<qint64>{0, 0, 4, 30, 730, 43829, 2629799};
+    QTest::newRow("half second dropped") << dt(1990, 7, 15, 8, 30) << dt(2017, 4, 24, 12, 0, 0, 500)
+                                         << QList<qint64>{26, 321, 1397, 9780, 234723, 14083410, 845004600};
+    QTest::newRow("birth in the future") << dt(2030, 1, 2) << dt(2029, 12, 31, 12)
+                                         << QList<qint64>{0, 0, 0, 1, 36, 2160, 129600};
+    QTest::newRow("birth equal to now") << dt(2017, 4, 24, 12) << dt(2017, 4, 24, 12)
+                                        << QList<qint64>{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("across the origin") << dt(1899, 12, 29, 18) << dt(1899, 12, 30, 6)
+                                       << QList<qint64>{0, 0, 0, 0, 12, 720, 43200};
+    QTest::newRow("whole calendar") << dt(1, 1, 1) << dt(9999, 12, 31, 23, 59, 59, 999)
+                                    << QList<qint64>{9998, 119985, 521722, 3652058, 87649415,
+                                                     5258964959LL, 315537897599LL};
+}
+
+void TestMoments::spans()
+{
+    QFETCH(QDateTime, birth);
+    QFETCH(QDateTime, now);
+    QFETCH(QList<qint64>, counts);
+    auto enc = [](const QDateTime &x) {
+        return EncodeMoment(x.date().year(), x.date().month(), x.date().day(), x.time().hour(),
+                            x.time().minute(), x.time().second(), x.time().msec());
+    };
+    const TDateTime b = enc(birth), n = enc(now);
+    const QList<qint64> got{SpanInYears(n, b), SpanInMonths(n, b), SpanInWeeks(n, b), SpanInDays(n, b),
+                            SpanInHours(n, b), SpanInMinutes(n, b), SpanInSeconds(n, b)};
+    QCOMPARE(got, counts);
+    const QList<qint64> swapped{SpanInYears(b, n), SpanInMonths(b, n), SpanInWeeks(b, n), SpanInDays(b, n),
+                                SpanInHours(b, n), SpanInMinutes(b, n), SpanInSeconds(b, n)};
+    QCOMPARE(swapped, counts);
+}
+
+void TestMoments::beforeFirstDayDecodesToZero()
+{
+    const DateFields d = DecodeMomentDate(-693594.0);
+    QCOMPARE(d.year, 0); QCOMPARE(d.month, 0); QCOMPARE(d.day, 0);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, EncodeMoment(d.year, d.month, d.day, 0, 0, 0, 0));
+}
+
+void TestMoments::invalidFieldsRaise_data()
+{
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("all zero") << QList<int>{0, 0, 0, 0, 0, 0, 0} << "'0/0/0 0.0.0,0' is not a valid date and time";
+    QTest::newRow("29 Feb common year") << QList<int>{2023, 2, 29, 0, 0, 0, 0} << "'2023/2/29 0.0.0,0' is not a valid date and time";
+    QTest::newRow("year 10000") << QList<int>{10000, 1, 1, 0, 0, 0, 0} << "'10000/1/1 0.0.0,0' is not a valid date and time";
+    QTest::newRow("hour 24") << QList<int>{2000, 1, 1, 24, 0, 0, 0} << "'2000/1/1 24.0.0,0' is not a valid date and time";
+    QTest::newRow("ms 1000") << QList<int>{2000, 1, 1, 0, 0, 0, 1000} << "'2000/1/1 0.0.0,1000' is not a valid date and time";
+}
+
+void TestMoments::invalidFieldsRaise()
+{
+    QFETCH(QList<int>, fields);
+    QFETCH(QString, message);
+    const Separators seps{"/", ".", ","};
+    try {
+        EncodeMoment(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], seps);
+        QFAIL("no error raised");
+    } catch (const EConvertError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestMoments)
+#include "tst_moments.moc"

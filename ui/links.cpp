@@ -1,0 +1,59 @@
+#include "links.h"
+#include "talvira_config.h"
+
+#include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <QApplication>
+#include <QWidget>
+#include <windows.h>
+#include <shellapi.h>
+#else
+#include <QDesktopServices>
+#endif
+
+namespace links {
+
+const Currency Currencies[CurrencyCount] = {
+    {u"Dollar Canadien", "CAD"}, {u"Euro", "EUR"}, {u"Dollar U.S.", "USD"},
+    {u"Livre Sterling", "GBP"},  {u"Yen", "JPY"},  {u"Dollar Australien", "AUD"},
+};
+
+QString emailLink()
+{
+    return QStringLiteral("mailto:") + QStringLiteral(TALVIRA_CONTACT_EMAIL)
+        + QStringLiteral("?subject=") + QStringLiteral(TALVIRA_PRODUCT_NAME);
+}
+
+QString donationLink(int index)
+{
+    if (index < 0 || index >= CurrencyCount)
+        index = 0;
+    // Only RFC 3986 unreserved characters stay as they are in the query values.
+    const auto encode = [](const char *s) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(s)));
+    };
+    return QStringLiteral(TALVIRA_DONATE_BASE) + QStringLiteral("/row/cgi-bin/webscr")
+        + QStringLiteral("?business=") + encode(TALVIRA_DONATE_ACCOUNT)
+        + QStringLiteral("&item_name=") + encode(TALVIRA_PRODUCT_NAME)
+        + QStringLiteral("&cmd=_donations&no_shipping=1&no_note=1&tax=0&lc=CA&currency_code=")
+        + QLatin1String(Currencies[index].code);
+}
+
+} // namespace links
+
+bool OpenLink(const QString &link)
+{
+#ifdef Q_OS_WIN
+    QWidget *active = QApplication::activeWindow();
+    HWND owner = active ? reinterpret_cast<HWND>(active->winId()) : nullptr;
+    const std::wstring text = link.toStdWString();
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(owner, L"open", text.c_str(), nullptr, nullptr, SW_SHOWDEFAULT));
+    return result > 32;
+#else
+    // StrictMode keeps the text's percent-encoding as it stands.
+    const QUrl url = QUrl::fromEncoded(link.toUtf8(), QUrl::StrictMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
+#endif
+}

@@ -1,0 +1,50 @@
+// The twelve western sign icons and the glyph that shows one of them.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+// Twelve icons in sign order (entry 0 = Bélier … 11 = Poissons), each
+// found by its sign's name among the stored pictures.
+class TImageList : public QObject {
+    Q_OBJECT
+public:
+    explicit TImageList(QObject *parent = nullptr);
+    int count() const { return static_cast<int>(m_icons.size()); }
+    QIcon icon(int index) const;
+    QString name(int index) const;
+
+private:
+    std::array<QIcon, 12> m_icons;
+};
+
+// The resource module: created after the main window, holds the sign icons.
+class TDataModuleResource : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModuleResource(QObject *parent = nullptr);
+    TImageList *ImageListSign;
+};
+
+// Draws entry `imageIndex` of its list; keeps the index while it has no list.
+class TGlyph : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGlyph(QWidget *parent = nullptr);
+    void setImages(TImageList *images);
+    TImageList *images() const { return m_images; }
+    void setImageIndex(int index);
+    int imageIndex() const { return m_index; }
+    QSize sizeHint() const override { return {16, 21}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<TImageList> m_images;
+    int m_index = -1;
+};
