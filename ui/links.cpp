@@ -25,17 +25,16 @@ QString emailLink()
         + QStringLiteral("?subject=") + QStringLiteral(TALVIRA_PRODUCT_NAME);
 }
 
-QString donationLink(int index)
+QString donationLink(int index, const QString &account)
 {
     if (index < 0 || index >= CurrencyCount)
         index = 0;
     // Only RFC 3986 unreserved characters stay as they are in the query values.
-    const auto encode = [](const char *s) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(s)));
-    };
+    const auto encode = [](const QString &s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
+    const QString receiver = account.isEmpty() ? QStringLiteral(TALVIRA_DONATE_ACCOUNT) : account;
     return QStringLiteral(TALVIRA_DONATE_BASE) + QStringLiteral("/row/cgi-bin/webscr")
-        + QStringLiteral("?business=") + encode(TALVIRA_DONATE_ACCOUNT)
-        + QStringLiteral("&item_name=") + encode(TALVIRA_PRODUCT_NAME)
+        + QStringLiteral("?business=") + encode(receiver)
+        + QStringLiteral("&item_name=") + encode(QStringLiteral(TALVIRA_PRODUCT_NAME))
         + QStringLiteral("&cmd=_donations&no_shipping=1&no_note=1&tax=0&lc=CA&currency_code=")
         + QLatin1String(Currencies[index].code);
 }

@@ -15,7 +15,8 @@ extern const Currency Currencies[CurrencyCount];
 // mailto: link to the contact address with the product as subject.
 QString emailLink();
 // Donation page for the currency at `index` (0..5); CAD for any other index.
-QString donationLink(int index);
+// The account defaults to the build-time setting.
+QString donationLink(int index, const QString &account = {});
 
 } // namespace links
 

@@ -1,0 +1,360 @@
+// The main window: start-up values, refresh, layouts, clock, failure reports.
+#include "application.h"
+#include "helpers.h"
+#include "ui/errorbox.h"
+#include "ui/signicons.h"
+
+#include <QAccessible>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace moments;
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startUpValues();
+    void countsMatchIndependentComputation();
+    void refreshCountsAgree();
+    void layouts_data();
+    void layouts();
+    void rowsTakeTheDateInputsHeight();
+    void dateInputRangeEnds();
+    void statusText_data();
+    void statusText();
+    void accessibleNames();
+    void signIconSurvivesLateModule();
+    void zodiacErrorLeavesFieldsAlone();
+    void reportText_data();
+    void reportText();
+    void repeatingFailureReportedOnce();
+    void eventHandlerExceptionIsReported();
+    void programBodyExitCodes();
+
+private:
+    QStringList m_boxes;
+};
+
+void TestMainForm::initTestCase()
+{
+    errorbox::setHandler([this](const QString &text) { m_boxes << text; });
+}
+
+void TestMainForm::init()
+{
+    m_boxes.clear();
+    errorbox::failureCleared();
+}
+
+void TestMainForm::startUpValues()
+{
+    const QDate today = QDate::currentDate();
+    auto now = std::make_shared<TDateTime>(moment(QDateTime(today, QTime(14, 30, 10))));
+    auto form = makeForm(now);
+    QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->date(), today);
+    QCOMPARE(child<QTimeEdit>(form.get(), "TimePicker")->time(), QTime(0, 0));
+    const QStringList expected{"0", "0", "0", "0", "14", "870", "52210"};
+    QStringList got;
+    for (const char *n : {"lblYear", "lblMonth", "lblWeek", "lblDay", "lblHour", "lblMinute", "lblSecond"})
+        got << field(form.get(), n);
+    QCOMPARE(got, expected);
+    QVERIFY(!field(form.get(), "lblSign").isEmpty());
+    QVERIFY(!field(form.get(), "lblChineseSign").isEmpty());
+    QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(),
+             TMainForm::statusText(*now));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// Counts against QDateTime arithmetic (UTC, so no DST shifts) at random
+// clock times and births, both directions.
+void TestMainForm::countsMatchIndependentComputation()
+{
+    auto now = std::make_shared<TDateTime>(0);
+    auto form = makeForm(now);
+    auto *date = child<QDateEdit>(form.get(), "Datepiker");
+    auto *time = child<QTimeEdit>(form.get(), "TimePicker");
+    QRandomGenerator rng(20261215);
+    const qint64 first = QDate(1, 1, 1).toJulianDay(), last = QDate(9999, 12, 31).toJulianDay();
+    for (int i = 0; i < 300; ++i) {
+        const QDateTime b(QDate::fromJulianDay(rng.bounded(first, last + 1)),
+                          QTime::fromMSecsSinceStartOfDay(rng.bounded(86'400'000)), Qt::UTC);
+        const QDateTime n(QDate::fromJulianDay(rng.bounded(first, last + 1)),
+                          QTime::fromMSecsSinceStartOfDay(rng.bounded(86'400'000)), Qt::UTC);
+        *now = moment(n);
+        date->setDate(b.date());
+        time->setTime(b.time());
+        form->DatepikerChange();
+        const qint64 ms = std::abs(b.msecsTo(n));
+        const QStringList expected{
+            QString::number(ms / 31'557'600'000LL), QString::number(ms / 2'629'800'000LL),
+            QString::number(ms / 604'800'000LL), QString::number(ms / 86'400'000LL),
+            QString::number(ms / 3'600'000LL), QString::number(ms / 60'000LL), QString::number(ms / 1000)};
+        QStringList got;
+        for (const char *f : {"lblYear", "lblMonth", "lblWeek", "lblDay", "lblHour", "lblMinute", "lblSecond"})
+            got << field(form.get(), f);
+        QCOMPARE(got, expected);
+    }
+}
+
+void TestMainForm::refreshCountsAgree()
+{
+    auto now = std::make_shared<TDateTime>(moment(QDateTime(QDate(2026, 12, 15), QTime(16, 42, 7, 321))));
+    auto form = makeForm(now);
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1971, 3, 4));
+    child<QTimeEdit>(form.get(), "TimePicker")->setTime(QTime(23, 59, 58));
+    const auto n = [&](const char *name) { return field(form.get(), name).toLongLong(); };
+    QCOMPARE(n("lblMinute"), n("lblSecond") / 60);
+    QCOMPARE(n("lblHour"), n("lblMinute") / 60);
+    QCOMPARE(n("lblDay"), n("lblHour") / 24);
+    QCOMPARE(n("lblWeek"), n("lblDay") / 7);
+    // A tick with the clock one second later moves the seconds by exactly one.
+    const qint64 before = n("lblSecond");
+    *now = moment(QDateTime(QDate(2026, 12, 15), QTime(16, 42, 8, 321)));
+    form->tmrClockTimer();
+    QCOMPARE(n("lblSecond"), before + 1);
+}
+
+void TestMainForm::layouts_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("Windows") << Platform::Windows << true;
+    QTest::newRow("macOS") << Platform::MacOS << true;
+    QTest::newRow("iOS") << Platform::iOS << false;
+    QTest::newRow("Android") << Platform::Android << false;
+    QTest::newRow("WinRT") << Platform::WinRT << false;
+    QTest::newRow("Linux") << Platform::Linux << false;
+}
+
+void TestMainForm::layouts()
+{
+    QFETCH(Platform, platform);
+    QFETCH(bool, desktop);
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->size(), QSize(233, 615));
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Talvira"));
+    QCOMPARE(child<QWidget>(form.get(), "ToolBarMain")->isVisible(), !desktop);
+    QCOMPARE(child<QWidget>(form.get(), "LayoutBotton")->isVisible(), desktop);
+    auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
+    QCOMPARE(tabs->currentIndex(), 0);
+    auto *panel = child<QWidget>(form.get(), "Panel1");
+    QCOMPARE(panel->parentWidget() == child<QWidget>(form.get(), "LayoutAbout"), !desktop);
+    if (!desktop) {
+        QTest::mouseClick(child<QToolButton>(form.get(), "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(child<QToolButton>(form.get(), "SpeedButton2"), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+}
+
+void TestMainForm::rowsTakeTheDateInputsHeight()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const int h = child<QWidget>(form.get(), "Datepiker")->height();
+    QVERIFY(h > 0);
+    int rows = 0;
+    for (QWidget *row : child<QWidget>(form.get(), "ListBox1Contents")
+                            ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!row->objectName().startsWith(QLatin1String("ListBox")))
+            continue;
+        ++rows;
+        QCOMPARE(row->height(), h);
+    }
+    QCOMPARE(rows, 26);
+}
+
+void TestMainForm::dateInputRangeEnds()
+{
+    auto now = std::make_shared<TDateTime>(moment(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))));
+    auto form = makeForm(now);
+    auto *date = child<QDateEdit>(form.get(), "Datepiker");
+    date->setDate(QDate(1, 1, 1));
+    QCOMPARE(date->date(), QDate(1, 1, 1));
+    QCOMPARE(field(form.get(), "lblSecond"), QStringLiteral("315537897599"));
+    QCOMPARE(field(form.get(), "lblYear"), QStringLiteral("9998"));
+    date->setDate(QDate(9999, 12, 31));
+    QCOMPARE(date->date(), QDate(9999, 12, 31));
+    QCOMPARE(field(form.get(), "lblHour"), QStringLiteral("23"));
+    date->setDate(QDate(10000, 1, 1)); // beyond the range: refused
+    QCOMPARE(date->date(), QDate(9999, 12, 31));
+}
+
+void TestMainForm::statusText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("midnight") << "fr_FR" << QDateTime(QDate(2026, 1, 1), QTime(0, 0)) << "01/01/2026";
+    QTest::newRow("one ms past midnight") << "fr_FR" << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0, 1))
+                                          << "01/01/2026 00:00:00";
+    QTest::newRow("fr_FR") << "fr_FR" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+                           << "15/12/2026 14:30:10";
+    QTest::newRow("en_US") << "en_US" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+                           << "12/15/26 2:30:10\u202fPM";
+}
+
+void TestMainForm::statusText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDateTime, at);
+    QFETCH(QString, expected);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    const QString text = TMainForm::statusText(moment(at));
+    QLocale::setDefault(saved);
+    // Some CLDR versions use a plain blank before AM/PM.
+    QCOMPARE(QString(text).replace(QChar(0x202f), QLatin1Char(' ')),
+             QString(expected).replace(QChar(0x202f), QLatin1Char(' ')));
+}
+
+void TestMainForm::accessibleNames()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    const QList<QPair<const char *, const char *>> names{
+        {"Datepiker", "Date de naissance"}, {"TimePicker", "Heure de naissance"}, {"lblYear", "Années"},
+        {"lblMonth", "Mois"}, {"lblWeek", "Semaines"}, {"lblDay", "Jours"}, {"lblHour", "Heures"},
+        {"lblMinute", "Minutes"}, {"lblSecond", "Secondes"}, {"lblSign", "Signe astrologique"},
+        {"lblElement", "Élément astrologique"}, {"imgSymbol", "Symbole astrologique"},
+        {"lblChineseSign", "Signe chinois"}, {"lblChineseElement", "Élément chinois"},
+        {"lblIndian", "Signe amérindien"}, {"lblStone", "Pierre de naissance"},
+        {"lblLifePath", "Chemin de vie"}, {"lblPersonnalYear", "Année perso"},
+        {"lblStatusText", "Date et heure"}, {"cmdAbout", "À propos"}, {"SpeedButton1", "À propos"},
+        {"SpeedButton2", "Retour"}};
+    for (const auto &[object, name] : names)
+        QCOMPARE(child<QWidget>(form.get(), object)->accessibleName(), QString::fromUtf8(name));
+}
+
+void TestMainForm::signIconSurvivesLateModule()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto *date = child<QDateEdit>(form.get(), "Datepiker");
+    date->setDate(QDate(1990, 8, 22));
+    auto *glyph = child<TGlyph>(form.get(), "imgSymbol");
+    QCOMPARE(glyph->imageIndex(), 5);
+    QVERIFY(!glyph->images());
+    TDataModuleResource module; // created after the window, as at start-up
+    form->attachSignImages(module.ImageListSign);
+    QCOMPARE(glyph->imageIndex(), 5);
+    QCOMPARE(module.ImageListSign->name(glyph->imageIndex()), QStringLiteral("Vierge"));
+    QCOMPARE(glyph->accessibleDescription(), QStringLiteral("Vierge"));
+    QVERIFY(!module.ImageListSign->icon(5).isNull());
+    date->setDate(QDate(1990, 8, 21));
+    QCOMPARE(glyph->imageIndex(), 4);
+    QCOMPARE(module.ImageListSign->name(glyph->imageIndex()), QStringLiteral("Lion"));
+    // Drawn at 200%: the 32 px picture is chosen.
+    const QPixmap sharp = module.ImageListSign->icon(4).pixmap(QSize(16, 16), 2.0);
+    QCOMPARE(sharp.size(), QSize(32, 32));
+}
+
+void TestMainForm::zodiacErrorLeavesFieldsAlone()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 3, 21));
+    auto *glyph = child<TGlyph>(form.get(), "imgSymbol");
+    for (int month : {0, 13}) {
+        try {
+            form->GetZodiacSign(month, 10);
+            QFAIL("no error raised");
+        } catch (const std::exception &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Signe astrologique manquant"));
+        }
+        QCOMPARE(glyph->imageIndex(), 0);
+        QCOMPARE(field(form.get(), "lblElement"), QStringLiteral("Feu"));
+    }
+}
+
+void TestMainForm::reportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Signe astrologique manquant" << "Signe astrologique manquant.";
+    QTest::newRow("ends in dot") << "Fini." << "Fini.";
+    QTest::newRow("ends in bang") << "Oups!" << "Oups!";
+    QTest::newRow("ends in comma") << "a," << "a,";
+    QTest::newRow("ends in blank") << "a " << "a ";
+    QTest::newRow("ends in slash") << "a/" << "a/.";
+    QTest::newRow("ends in digit") << "code 42" << "code 42.";
+    QTest::newRow("ends in quote") << "'x'" << "'x'";
+    QTest::newRow("accented") << "Élément" << "Élément.";
+}
+
+void TestMainForm::reportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorbox::reportText(message), shown);
+}
+
+void TestMainForm::repeatingFailureReportedOnce()
+{
+    errorbox::report(QStringLiteral("boom"));
+    errorbox::report(QStringLiteral("boom"));
+    QCOMPARE(m_boxes, QStringList{"boom."});
+    errorbox::report(QStringLiteral("other"));
+    QCOMPARE(m_boxes.size(), 2);
+    errorbox::failureCleared();
+    errorbox::report(QStringLiteral("other"));
+    QCOMPARE(m_boxes.size(), 3);
+    // While a report is open, a second one does not open.
+    errorbox::setHandler([this](const QString &text) {
+        m_boxes << text;
+        errorbox::report(QStringLiteral("nested"));
+    });
+    errorbox::failureCleared();
+    errorbox::report(QStringLiteral("outer"));
+    errorbox::setHandler([this](const QString &text) { m_boxes << text; });
+    QCOMPARE(m_boxes.last(), QStringLiteral("outer."));
+    QCOMPARE(m_boxes.size(), 4);
+}
+
+void TestMainForm::eventHandlerExceptionIsReported()
+{
+    int ran = 0;
+    for (int i = 0; i < 3; ++i)
+        QTimer::singleShot(0, qApp, [] { throw std::runtime_error("Signe astrologique manquant"); });
+    QTimer::singleShot(0, qApp, [&ran] { ++ran; });
+    QTRY_COMPARE(ran, 1); // the event loop went on
+    QCOMPARE(m_boxes, QStringList{"Signe astrologique manquant."});
+    // A refresh that completes clears the failure; the next one is shown again.
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    QTimer::singleShot(0, qApp, [] { throw 42; });
+    QTRY_COMPARE(m_boxes.size(), 2);
+    QCOMPARE(m_boxes.last(), QString());
+}
+
+void TestMainForm::programBodyExitCodes()
+{
+    bool ran = false;
+    QCOMPARE(program::body([] {}, [&ran] { ran = true; return 0; }), 0);
+    QVERIFY(ran);
+    ran = false;
+    QCOMPARE(program::body([] { throw std::runtime_error("fenêtre impossible"); }, [&ran] { ran = true; return 0; }), 1);
+    QVERIFY(!ran);
+    QCOMPARE(m_boxes, QStringList{"fenêtre impossible."});
+    errorbox::failureCleared();
+    QCOMPARE(program::body([] { throw 7; }, [] { return 0; }), 1);
+    QCOMPARE(m_boxes.last(), QString());
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    TestMainForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainform.moc"
