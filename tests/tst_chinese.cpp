@@ -1,0 +1,161 @@
+// The Chinese year table: its rows, the window's lookups through SQLite,
+// and agreement between table and rule.
+#include "chinese/yeartable.h"
+#include "helpers.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+class TestChinese : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tableInvariants();
+    void loadedTable();
+    void signs_data();
+    void signs();
+    void tableAgreesWithRule();
+    void unknownKeys();
+
+private:
+    std::unique_ptr<TMainForm> m_form;
+};
+
+namespace {
+
+struct Row {
+    QDate start, end;
+    QString element, sign;
+};
+
+QList<Row> parsedRows()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^'(\\d{4}-\\d\\d-\\d\\d)', '(\\d{4}-\\d\\d-\\d\\d)', '(\\w+)', '(\\w+)'$"));
+    QList<Row> rows;
+    for (const char *literal : chinese::RowLiterals) {
+        const auto m = re.match(QLatin1String(literal));
+        if (!m.hasMatch())
+            qFatal("malformed row %s", literal);
+        rows.append({QDate::fromString(m.captured(1), Qt::ISODate), QDate::fromString(m.captured(2), Qt::ISODate),
+                     m.captured(3), m.captured(4)});
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestChinese::initTestCase()
+{
+    m_form = makeForm(std::make_shared<moments::TDateTime>(46000.5));
+    QVERIFY(m_form->chineseTableLoaded());
+}
+
+void TestChinese::cleanupTestCase()
+{
+    m_form.reset();
+}
+
+void TestChinese::tableInvariants()
+{
+    const QList<Row> rows = parsedRows();
+    QCOMPARE(rows.size(), 120);
+    QCOMPARE(QString::fromLatin1(chinese::RowLiterals.front()), QStringLiteral("'1900-01-31', '1901-02-18', 'Metal', 'Rat'"));
+    QCOMPARE(QString::fromLatin1(chinese::RowLiterals.back()), QStringLiteral("'2019-02-05', '2020-01-24', 'Earth', 'Boar'"));
+    const QStringList elements{"Metal", "Water", "Wood", "Fire", "Earth"};
+    const QStringList signs{"Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake", "Horse", "Sheep", "Monkey", "Rooster", "Dog", "Boar"};
+    qint64 days = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows[i];
+        QCOMPARE(r.start.year(), 1900 + i);
+        QCOMPARE(r.end.year(), 1901 + i);
+        QVERIFY(r.start >= QDate(r.start.year(), 1, 21) && r.start <= QDate(r.start.year(), 2, 20));
+        const qint64 length = r.start.daysTo(r.end) + 1;
+        QVERIFY2(length >= 353 && length <= 385, r.start.toString(Qt::ISODate).toLatin1());
+        if (i > 0)
+            QCOMPARE(rows[i - 1].end.addDays(1), r.start);
+        QCOMPARE(r.element, elements[(1900 + i) % 10 / 2]);
+        QCOMPARE(r.sign, signs[i % 12]);
+        days += length;
+    }
+    QCOMPARE(days, 43823);
+    QCOMPARE(rows[24].end, QDate(1925, 1, 23));
+    QCOMPARE(rows[25].start, QDate(1925, 1, 24));
+}
+
+void TestChinese::loadedTable()
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), MIN(`start`), MAX(`end`), typeof(`start`) FROM chinese")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 120);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("1900-01-31"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("2020-01-24"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral("text"));
+}
+
+void TestChinese::signs_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("element");
+    QTest::newRow("1985-03-12") << QDate(1985, 3, 12) << "Buffle" << "Bois";
+    QTest::newRow("1984-02-01") << QDate(1984, 2, 1) << "Cochon" << "Eau";
+    QTest::newRow("1984-02-02") << QDate(1984, 2, 2) << "Rat" << "Bois";
+    QTest::newRow("1966-01-20") << QDate(1966, 1, 20) << "Serpent" << "Bois";
+    QTest::newRow("1966-01-21") << QDate(1966, 1, 21) << "Cheval" << "Feu";
+    QTest::newRow("1900-01-30 rule") << QDate(1900, 1, 30) << "Cochon" << "Terre";
+    QTest::newRow("1900-01-31") << QDate(1900, 1, 31) << "Rat" << "Métal";
+    QTest::newRow("2020-01-24") << QDate(2020, 1, 24) << "Cochon" << "Terre";
+    QTest::newRow("2020-01-25 rule") << QDate(2020, 1, 25) << "Cochon" << "Terre";
+    QTest::newRow("2020-02-01 rule") << QDate(2020, 2, 1) << "Rat" << "Métal";
+    QTest::newRow("2024-02-05 rule") << QDate(2024, 2, 5) << "Dragon" << "Bois";
+    QTest::newRow("0001-01-01") << QDate(1, 1, 1) << "Singe" << "Métal";
+    QTest::newRow("0001-02-01") << QDate(1, 2, 1) << "Coq" << "Métal";
+    QTest::newRow("9999-12-31") << QDate(9999, 12, 31) << "Cochon" << "Terre";
+    QTest::newRow("1925-01-23") << QDate(1925, 1, 23) << "Rat" << "Bois";
+    QTest::newRow("1925-01-24 new year") << QDate(1925, 1, 24) << "Buffle" << "Bois";
+}
+
+void TestChinese::signs()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, sign);
+    QFETCH(QString, element);
+    // Through the window's own refresh, twice: no stale result.
+    for (int i = 0; i < 2; ++i) {
+        m_form->ShowChineseSign(date.year(), date.month(), date.day());
+        QCOMPARE(field(m_form.get(), "lblChineseSign"), sign);
+        QCOMPARE(field(m_form.get(), "lblChineseElement"), element);
+    }
+}
+
+void TestChinese::tableAgreesWithRule()
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
+    chinese::YearQuery query(db);
+    for (int year = 1900; year <= 2019; ++year) {
+        for (QDate d(year, 3, 1); d.year() == year; d = d.addDays(1)) {
+            const auto row = query.find(year, d.month(), d.day());
+            QVERIFY(row);
+            const chinese::Sign rule = chinese::signByRule(year, d.month());
+            if (row->sign != rule.sign || row->element != rule.element)
+                QFAIL(qPrintable(d.toString(Qt::ISODate)));
+        }
+    }
+    QVERIFY(!query.find(1900, 1, 30));
+    QVERIFY(!query.find(2020, 1, 25));
+}
+
+void TestChinese::unknownKeys()
+{
+    QCOMPARE(chinese::signNameForKey(QStringLiteral("Cat")), QStringLiteral("Inconnu"));
+    QCOMPARE(chinese::signNameForKey(QStringLiteral("rat")), QStringLiteral("Inconnu"));
+    QCOMPARE(chinese::elementNameForKey(QStringLiteral("")), QStringLiteral("Inconnu"));
+    QCOMPARE(chinese::elementNameForKey(QStringLiteral("Wood")), QStringLiteral("Bois"));
+}
+
+QTEST_MAIN(TestChinese)
+#include "tst_chinese.moc"

@@ -1,0 +1,40 @@
+// With no SQLite driver to load: one error box at start-up, "Inconnu" in
+// the Chinese fields, and age counts that keep moving.
+#include "helpers.h"
+#include "ui/errorbox.h"
+
+#include <QTemporaryDir>
+
+class TestChineseFailure : public QObject {
+    Q_OBJECT
+private slots:
+    void missingDriver();
+};
+
+void TestChineseFailure::missingDriver()
+{
+    QTemporaryDir noPlugins;
+    QCoreApplication::setLibraryPaths({noPlugins.path()});
+    QStringList boxes;
+    errorbox::setHandler([&boxes](const QString &text) { boxes << text; });
+
+    auto now = std::make_shared<moments::TDateTime>(46000.25);
+    auto form = makeForm(now);
+    QVERIFY(!form->chineseTableLoaded());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QLatin1String("Driver not loaded")), qPrintable(boxes[0]));
+    QCOMPARE(field(form.get(), "lblChineseSign"), QStringLiteral("Inconnu"));
+    QCOMPARE(field(form.get(), "lblChineseElement"), QStringLiteral("Inconnu"));
+
+    const qint64 before = field(form.get(), "lblSecond").toLongLong();
+    for (int i = 1; i <= 3; ++i) {
+        *now += 1.0 / 86400.0;
+        form->tmrClockTimer();
+        QCOMPARE(field(form.get(), "lblSecond").toLongLong(), before + i);
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(!field(form.get(), "lblSign").isEmpty());
+}
+
+QTEST_MAIN(TestChineseFailure)
+#include "tst_chinese_failure.moc"
