@@ -1,0 +1,187 @@
+// The About box, its two links, and its place in both layouts.
+#include "about.h"
+#include "helpers.h"
+#include "links.h"
+#include "talvira_config.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList links;
+public slots:
+    void open(const QUrl &url) { links << url.toString(QUrl::FullyEncoded); }
+};
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { m_catcher.links.clear(); }
+    void donationLinks_data();
+    void donationLinks();
+    void accountIsPercentEncoded();
+    void emailLink();
+    void currencyKeptBetweenShowings();
+    void looks();
+    void desktopOpensModalBox();
+    void phoneLayoutLinks();
+
+private:
+    LinkCatcher m_catcher;
+};
+
+void TestAbout::initTestCase()
+{
+    for (const char *scheme : {"https", "http", "mailto"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
+}
+
+void TestAbout::cleanupTestCase()
+{
+    for (const char *scheme : {"https", "http", "mailto"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestAbout::donationLinks_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("CAD") << 0 << "Dollar Canadien" << "CAD";
+    QTest::newRow("EUR") << 1 << "Euro" << "EUR";
+    QTest::newRow("USD") << 2 << "Dollar U.S." << "USD";
+    QTest::newRow("GBP") << 3 << "Livre Sterling" << "GBP";
+    QTest::newRow("JPY") << 4 << "Yen" << "JPY";
+    QTest::newRow("AUD") << 5 << "Dollar Australien" << "AUD";
+}
+
+void TestAbout::donationLinks()
+{
+    QFETCH(int, index);
+    QFETCH(QString, label);
+    QFETCH(QString, code);
+    TAboutBox box;
+    auto *combo = child<QComboBox>(&box, "cboMoney");
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->itemText(index), label);
+    combo->setCurrentIndex(index);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::mouseClick(child<QLabel>(&box, "imgDonate"), Qt::LeftButton);
+    const QString account = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(TALVIRA_DONATE_ACCOUNT)));
+    QCOMPARE(m_catcher.links, QStringList{QStringLiteral(TALVIRA_DONATE_BASE "/row/cgi-bin/webscr?business=") + account
+                                          + QStringLiteral("&item_name=Talvira&cmd=_donations&no_shipping=1"
+                                                           "&no_note=1&tax=0&lc=CA&currency_code=") + code});
+}
+
+void TestAbout::accountIsPercentEncoded()
+{
+    const QString link = links::donationLink(4, QStringLiteral("dons+talvira&co x@exemple.org"));
+    QVERIFY(link.contains(QLatin1String("?business=dons%2Btalvira%26co%20x%40exemple.org&item_name=Talvira&")));
+    QVERIFY(link.endsWith(QLatin1String("currency_code=JPY")));
+    QVERIFY(OpenLink(link));
+    QCOMPARE(m_catcher.links, QStringList{link});
+}
+
+void TestAbout::emailLink()
+{
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *mail = child<QLabel>(&box, "LabelEmail");
+    QCOMPARE(mail->text(), QStringLiteral(TALVIRA_CONTACT_EMAIL));
+    QTest::mouseClick(mail, Qt::LeftButton, {}, QPoint(2, mail->height() / 2));
+    QCOMPARE(m_catcher.links, QStringList{QStringLiteral("mailto:" TALVIRA_CONTACT_EMAIL "?subject=Talvira")});
+    // Keyboard: the focused address opens with Enter as well.
+    mail->setFocus();
+    QTest::keyClick(mail, Qt::Key_Return);
+    QCOMPARE(m_catcher.links.size(), 2);
+}
+
+void TestAbout::currencyKeptBetweenShowings()
+{
+    TAboutBox box;
+    auto *combo = child<QComboBox>(&box, "cboMoney");
+    QCOMPARE(combo->currentIndex(), 0);
+    box.show();
+    combo->setCurrentIndex(4);
+    box.accept();
+    box.show();
+    QCOMPARE(combo->currentText(), QStringLiteral("Yen"));
+    QTest::mouseClick(child<QLabel>(&box, "imgDonate"), Qt::LeftButton);
+    QVERIFY(m_catcher.links.value(0).endsWith(QLatin1String("currency_code=JPY")));
+}
+
+void TestAbout::looks()
+{
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.windowTitle(), QStringLiteral("À propos de Talvira"));
+    QCOMPARE(child<QLabel>(&box, "Version")->text(), QStringLiteral("Version 3.0.1"));
+    auto *name = child<QLabel>(&box, "ProductName");
+    QVERIFY(name->font().bold());
+    QCOMPARE(name->font().pointSizeF(), QFont().pointSizeF() + 4);
+    auto *mail = child<QLabel>(&box, "LabelEmail");
+    QCOMPARE(mail->width(), mail->fontMetrics().horizontalAdvance(mail->text()));
+    QVERIFY(mail->font().underline());
+    QCOMPARE(mail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(mail->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(child<QLabel>(&box, "imgDonate")->cursor().shape(), Qt::PointingHandCursor);
+    auto *ok = child<QPushButton>(&box, "OKButton");
+    QVERIFY(ok->isDefault());
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+void TestAbout::desktopOpensModalBox()
+{
+    auto form = makeForm(std::make_shared<moments::TDateTime>(45000.5), Platform::Windows);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        TAboutBox *box = form->aboutBox();
+        seen = box->isVisible() && box->isModal() && form->findChild<QTimer *>("tmrClock")->isActive();
+        box->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(form.get(), "cmdAbout"), Qt::LeftButton);
+    QVERIFY(seen);
+}
+
+void TestAbout::phoneLayoutLinks()
+{
+    auto form = makeForm(std::make_shared<moments::TDateTime>(45000.5), Platform::Linux);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(child<QToolButton>(form.get(), "SpeedButton1"), Qt::LeftButton);
+    QCOMPARE(child<QStackedWidget>(form.get(), "TabControl1")->currentIndex(), 1);
+    QVERIFY(!form->aboutBox()->isVisible());
+    auto *donate = child<QLabel>(form.get(), "imgDonate");
+    QVERIFY(donate->isVisible());
+    child<QComboBox>(form.get(), "cboMoney")->setCurrentIndex(1);
+    QTest::mouseClick(donate, Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(form.get(), "LabelEmail"), Qt::LeftButton, {}, QPoint(2, 5));
+    QCOMPARE(m_catcher.links.size(), 2);
+    QVERIFY(m_catcher.links[0].endsWith(QLatin1String("currency_code=EUR")));
+    QVERIFY(m_catcher.links[1].startsWith(QLatin1String("mailto:")));
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
