@@ -132,6 +132,7 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     } else {
         ui->ToolBarMain->show();
         ui->LayoutBotton->hide();
+        m_aboutBox->fitNarrowPanel();
         ui->LayoutAboutLayout->addWidget(m_aboutBox->panel());
         ui->LayoutAboutLayout->addStretch(1);
     }

@@ -49,6 +49,17 @@ QFrame *TAboutBox::panel() const
     return ui->Panel1;
 }
 
+void TAboutBox::fitNarrowPanel()
+{
+    ui->layout3Layout->setDirection(QBoxLayout::TopToBottom);
+    ui->layout3Layout->setSpacing(8);
+    ui->layout3Layout->setAlignment(ui->imgDonate, Qt::AlignLeft);
+    ui->layout3Layout->setAlignment(ui->cboMoney, Qt::AlignLeft);
+    ui->Label3->setMinimumHeight(64);
+    ui->Layout3->setMinimumHeight(ui->layout3Layout->contentsMargins().top() + ui->cboMoney->minimumHeight()
+                                  + ui->layout3Layout->spacing() + ui->imgDonate->maximumHeight() + 4);
+}
+
 void TAboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

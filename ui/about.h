@@ -17,6 +17,9 @@ public:
 
     // The panel that the phone layout moves onto the main window's About tab.
     QFrame *panel() const;
+    // Lets the panel fit the narrow About tab: the currency list stands
+    // above the donation button.
+    void fitNarrowPanel();
 
     void imgDonateClick();
     void LabelEmailClick();
