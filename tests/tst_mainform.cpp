@@ -25,6 +25,8 @@ private slots:
     void refreshCountsAgree();
     void layouts_data();
     void layouts();
+    void keyboardOnly_data();
+    void keyboardOnly();
     void rowsTakeTheDateInputsHeight();
     void dateInputRangeEnds();
     void statusText_data();
@@ -155,6 +157,41 @@ void TestMainForm::layouts()
         QVERIFY(panel->isVisible());
         QTest::mouseClick(child<QToolButton>(form.get(), "SpeedButton2"), Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 0);
+    }
+}
+
+void TestMainForm::keyboardOnly_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("phone") << Platform::Linux << "SpeedButton1";
+    QTest::newRow("desktop") << Platform::Windows << "cmdAbout";
+}
+
+// Tab walks date -> time -> the About button (date and time inputs first
+// step through their own sections).
+void TestMainForm::keyboardOnly()
+{
+    QFETCH(Platform, platform);
+    QFETCH(QString, button);
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto *date = child<QWidget>(form.get(), "Datepiker");
+    date->setFocus();
+    QStringList stops;
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QApplication::focusWidget()->objectName();
+        if (stops.isEmpty() || stops.last() != name)
+            stops << name;
+        if (stops.size() == 3)
+            break;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(stops, (QStringList{"Datepiker", "TimePicker", button}));
+    if (platform == Platform::Linux) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(child<QStackedWidget>(form.get(), "TabControl1")->currentIndex(), 1);
     }
 }
 
