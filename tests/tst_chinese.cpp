@@ -3,7 +3,6 @@
 #include "chinese/yeartable.h"
 #include "helpers.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 class TestChinese : public QObject {
@@ -22,29 +21,6 @@ private:
     std::unique_ptr<TMainForm> m_form;
 };
 
-namespace {
-
-struct Row {
-    QDate start, end;
-    QString element, sign;
-};
-
-QList<Row> parsedRows()
-{
-    static const QRegularExpression re(
-        QStringLiteral("^'(\\d{4}-\\d\\d-\\d\\d)', '(\\d{4}-\\d\\d-\\d\\d)', '(\\w+)', '(\\w+)'$"));
-    QList<Row> rows;
-    for (const char *literal : chinese::RowLiterals) {
-        const auto m = re.match(QLatin1String(literal));
-        if (!m.hasMatch())
-            qFatal("malformed row %s", literal);
-        rows.append({QDate::fromString(m.captured(1), Qt::ISODate), QDate::fromString(m.captured(2), Qt::ISODate),
-                     m.captured(3), m.captured(4)});
-    }
-    return rows;
-}
-
-} // namespace
 
 void TestChinese::initTestCase()
 {
@@ -59,7 +35,7 @@ void TestChinese::cleanupTestCase()
 
 void TestChinese::tableInvariants()
 {
-    const QList<Row> rows = parsedRows();
+    const QList<ChineseRow> &rows = chineseRows();
     QCOMPARE(rows.size(), 120);
     QCOMPARE(QString::fromLatin1(chinese::RowLiterals.front()), QStringLiteral("'1900-01-31', '1901-02-18', 'Metal', 'Rat'"));
     QCOMPARE(QString::fromLatin1(chinese::RowLiterals.back()), QStringLiteral("'2019-02-05', '2020-01-24', 'Earth', 'Boar'"));
@@ -67,7 +43,7 @@ void TestChinese::tableInvariants()
     const QStringList signs{"Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake", "Horse", "Sheep", "Monkey", "Rooster", "Dog", "Boar"};
     qint64 days = 0;
     for (int i = 0; i < rows.size(); ++i) {
-        const Row &r = rows[i];
+        const ChineseRow &r = rows[i];
         QCOMPARE(r.start.year(), 1900 + i);
         QCOMPARE(r.end.year(), 1901 + i);
         QVERIFY(r.start >= QDate(r.start.year(), 1, 21) && r.start <= QDate(r.start.year(), 2, 20));
