@@ -26,6 +26,18 @@ for size in 16 32 48 64 128 256; do
   rsvg-convert -w $size -h $size "$here/talvira.svg" -o "$here/icons/${size}x${size}/talvira.png"
 done
 
+# Tool-bar buttons: information and back, at 24 px and 48 px for 200% screens.
+mkdir -p "$here/toolbar"
+for size in 24 48; do
+  s=$((size / 24))
+  convert -size ${size}x${size} xc:none -fill '#2a6fd6' -draw "circle $((12 * s)),$((12 * s)) $((12 * s)),$((1 * s))" \
+    -font "$font" -fill white -pointsize $((16 * s)) -gravity center -annotate +0+1 'i' \
+    -define png:color-type=6 "$here/toolbar/info-$size.png"
+  convert -size ${size}x${size} xc:none -fill none -stroke '#2a6fd6' -strokewidth $((3 * s)) \
+    -draw "polyline $((15 * s)),$((4 * s)) $((7 * s)),$((12 * s)) $((15 * s)),$((20 * s))" \
+    -define png:color-type=6 "$here/toolbar/back-$size.png"
+done
+
 convert -size 80x31 xc:none -fill '#ffc439' -stroke '#d69e1e' -draw 'roundrectangle 0,0 79,30 14,14' \
   -font "$font" -fill '#1b2a4e' -stroke none -pointsize 11 -gravity center -annotate +0+0 'Faire un don' \
   -define png:color-type=6 "$here/donate.png"
