@@ -115,8 +115,6 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     }
     ui->ListBox1->viewport()->setAutoFillBackground(false);
     ui->ListBox1Contents->setAutoFillBackground(false);
-    ui->TabItemMainLayout->setContentsMargins(0, 0, 0, 0);
-    ui->ListBox1Layout->setContentsMargins(8, 8, 8, 0);
 
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));

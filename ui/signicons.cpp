@@ -16,18 +16,19 @@ TImageList::TImageList(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("ImageListSign"));
-    for (std::size_t i = 0; i < m_icons.size(); ++i) {
-        const QString n = QString::fromUtf16(signFiles[i]);
-        m_icons[i].addFile(QStringLiteral(":/signs/16/%1.png").arg(n), QSize(16, 16));
-        m_icons[i].addFile(QStringLiteral(":/signs/32/%1.png").arg(n), QSize(32, 32));
-    }
 }
 
 QIcon TImageList::icon(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return m_icons[static_cast<std::size_t>(index)];
+    QIcon &icon = m_icons[static_cast<std::size_t>(index)];
+    if (icon.isNull()) {
+        const QString n = QString::fromUtf16(signFiles[index]);
+        icon.addFile(QStringLiteral(":/signs/16/%1.png").arg(n), QSize(16, 16));
+        icon.addFile(QStringLiteral(":/signs/32/%1.png").arg(n), QSize(32, 32));
+    }
+    return icon;
 }
 
 QString TImageList::name(int index) const

@@ -19,7 +19,9 @@ public:
     QString name(int index) const;
 
 private:
-    std::array<QIcon, 12> m_icons;
+    // Built on first use: the window shows one icon at a time, so the
+    // other pictures are never read at start-up.
+    mutable std::array<QIcon, 12> m_icons;
 };
 
 // The resource module: created after the main window, holds the sign icons.
