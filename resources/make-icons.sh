@@ -38,6 +38,10 @@ for size in 24 48; do
     -define png:color-type=6 "$here/toolbar/back-$size.png"
 done
 
-convert -size 80x31 xc:none -fill '#ffc439' -stroke '#d69e1e' -draw 'roundrectangle 0,0 79,30 14,14' \
-  -font "$font" -fill '#1b2a4e' -stroke none -pointsize 11 -gravity center -annotate +0+0 'Faire un don' \
-  -define png:color-type=6 "$here/donate.png"
+for scale in 1 2; do
+  out="$here/donate.png"; [ $scale = 2 ] && out="$here/donate@2x.png"
+  convert -size $((80 * scale))x$((31 * scale)) xc:none -fill '#ffc439' -stroke '#d69e1e' -strokewidth $scale \
+    -draw "roundrectangle 0,0 $((80 * scale - 1)),$((31 * scale - 1)) $((14 * scale)),$((14 * scale))" \
+    -font "$font" -fill '#1b2a4e' -stroke none -pointsize $((11 * scale)) -gravity center -annotate +0+0 'Faire un don' \
+    -define png:color-type=6 "$out"
+done

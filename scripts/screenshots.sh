@@ -13,8 +13,8 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 1
+# Qt reads the locale name from the environment even where glibc lacks it.
 export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8
-locale -a 2>/dev/null | grep -qi '^fr_FR.utf' || export LC_ALL=C.UTF-8 LANG=C.UTF-8
 "$root/build/talvira-screenshots" "$out"
 "$root/build/talvira-screenshots" "$out" -dark --dark
 QT_SCALE_FACTOR=2 "$root/build/talvira-screenshots" "$out" -200

@@ -19,7 +19,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     ui->cboMoney->setCurrentIndex(0);
 
     ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/talvira.png")).pixmap(32, 32));
-    ui->imgDonate->setPixmap(QPixmap(QStringLiteral(":/donate.png")));
+    // QIcon picks donate@2x.png on a screen scaled to 200%.
+    ui->imgDonate->setPixmap(QIcon(QStringLiteral(":/donate.png")).pixmap(QSize(80, 31)));
     ui->Version->setText(QStringLiteral("Version " TALVIRA_VERSION));
 
     QFont nameFont = ui->ProductName->font();
