@@ -35,6 +35,15 @@ inline QString field(QObject *form, const char *name)
     return child<QLineEdit>(form, name)->text();
 }
 
+// The seven age counts as shown, years first.
+inline QStringList ageCounts(QObject *form)
+{
+    QStringList counts;
+    for (const char *name : {"lblYear", "lblMonth", "lblWeek", "lblDay", "lblHour", "lblMinute", "lblSecond"})
+        counts << field(form, name);
+    return counts;
+}
+
 // A window whose clock reads `*now`; the tests move the clock by writing it.
 inline std::unique_ptr<TMainForm> makeForm(std::shared_ptr<moments::TDateTime> now,
                                            Platform platform = Platform::Linux)

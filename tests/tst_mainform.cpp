@@ -63,10 +63,7 @@ void TestMainForm::startUpValues()
     QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->date(), today);
     QCOMPARE(child<QTimeEdit>(form.get(), "TimePicker")->time(), QTime(0, 0));
     const QStringList expected{"0", "0", "0", "0", "14", "870", "52210"};
-    QStringList got;
-    for (const char *n : {"lblYear", "lblMonth", "lblWeek", "lblDay", "lblHour", "lblMinute", "lblSecond"})
-        got << field(form.get(), n);
-    QCOMPARE(got, expected);
+    QCOMPARE(ageCounts(form.get()), expected);
     QVERIFY(!field(form.get(), "lblSign").isEmpty());
     QVERIFY(!field(form.get(), "lblChineseSign").isEmpty());
     QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(),
@@ -74,8 +71,8 @@ void TestMainForm::startUpValues()
     QVERIFY(m_boxes.isEmpty());
 }
 
-// Counts against QDateTime arithmetic (UTC, so no DST shifts) at random
-// clock times and births, both directions.
+// Every field, the counts against QDateTime arithmetic (UTC, so no DST
+// shifts), at random clock times and births, both directions.
 void TestMainForm::countsMatchIndependentComputation()
 {
     auto now = std::make_shared<TDateTime>(0);
@@ -93,15 +90,8 @@ void TestMainForm::countsMatchIndependentComputation()
         date->setDate(b.date());
         time->setTime(b.time());
         form->DatepikerChange();
-        const qint64 ms = std::abs(b.msecsTo(n));
-        const QStringList expected{
-            QString::number(ms / 31'557'600'000LL), QString::number(ms / 2'629'800'000LL),
-            QString::number(ms / 604'800'000LL), QString::number(ms / 86'400'000LL),
-            QString::number(ms / 3'600'000LL), QString::number(ms / 60'000LL), QString::number(ms / 1000)};
-        QStringList got;
-        for (const char *f : {"lblYear", "lblMonth", "lblWeek", "lblDay", "lblHour", "lblMinute", "lblSecond"})
-            got << field(form.get(), f);
-        QCOMPARE(got, expected);
+        const QString diff = checkFields(form.get(), n);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 }
 
