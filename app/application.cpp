@@ -20,14 +20,19 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        errorbox::report(QString::fromUtf8(e.what()));
+        errorbox::report(QString::fromUtf8(e.what()), errorbox::causeOf(e));
     } catch (...) {
-        errorbox::report(QString());
+        errorbox::report(QString(), QStringLiteral("..."));
     }
     return false;
 }
 
 namespace program {
+
+Platform platform()
+{
+    return currentPlatform();
+}
 
 int body(const std::function<void()> &startUp, const std::function<int()> &run)
 {
@@ -35,9 +40,9 @@ int body(const std::function<void()> &startUp, const std::function<int()> &run)
         startUp();
         return run();
     } catch (const std::exception &e) {
-        errorbox::report(QString::fromUtf8(e.what()));
+        errorbox::report(QString::fromUtf8(e.what()), errorbox::causeOf(e));
     } catch (...) {
-        errorbox::report(QString());
+        errorbox::report(QString(), QStringLiteral("..."));
     }
     return 1;
 }

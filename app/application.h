@@ -1,6 +1,8 @@
 // The application object and the program body.
 #pragma once
 
+#include "platform.h"
+
 #include <QApplication>
 #include <functional>
 
@@ -14,6 +16,9 @@ public:
 };
 
 namespace program {
+
+// The platform as the program body's code sees it at compile time.
+Platform platform();
 
 // Runs `startUp` (creating the windows), then `run` (the event loop).
 // A failure in either is reported; the result is then 1, else run's result.

@@ -1,6 +1,7 @@
 #include "mainform.h"
 #include "calculators.h"
 #include "chinese/yeartable.h"
+#include "statustext.h"
 #include "ui/about.h"
 #include "ui/errorbox.h"
 #include "ui/signicons.h"
@@ -44,22 +45,6 @@ Separators localeSeparators()
     s.time = firstSeparator(loc.timeFormat(QLocale::LongFormat), QStringLiteral(":")).toStdString();
     s.decimal = loc.decimalPoint().toStdString();
     return s;
-}
-
-// The locale's long time form without its time-zone name ("t" fields).
-QString longTimeFormatWithoutZone(const QLocale &loc)
-{
-    const QString format = loc.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (!quoted && c == QLatin1Char('t'))
-            continue;
-        out += c;
-    }
-    return out.trimmed();
 }
 
 } // namespace
@@ -166,23 +151,32 @@ TMainForm::~TMainForm()
 
 TDateTime TMainForm::localNow()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    return momentOf(QDateTime::currentDateTime());
+}
+
+TDateTime TMainForm::momentOf(const QDateTime &local)
+{
+    const QDate d = local.date();
+    const QTime t = local.time();
+    static const Separators seps = localeSeparators();
+    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec(), seps);
 }
 
 QString TMainForm::statusText(TDateTime moment)
 {
-    const QLocale loc;
-    const DateFields d = DecodeMomentDate(moment);
-    const TimeFields t = DecodeMomentTime(moment);
-    QString text = loc.toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat);
-    if (t.hour || t.minute || t.second || t.millisecond) {
-        text += QLatin1Char(' ');
-        text += loc.toString(QTime(t.hour, t.minute, t.second, t.millisecond), longTimeFormatWithoutZone(loc));
-    }
-    return text;
+    return statustext::text(moment);
+}
+
+int TMainForm::nextTickDelay(TDateTime now)
+{
+    // A few ms after the next wall-clock second, so the seconds shown
+    // neither skip nor repeat when a tick comes late.
+    return 1000 - DecodeMomentTime(now).millisecond + 5;
+}
+
+Platform TMainForm::builtPlatform()
+{
+    return currentPlatform();
 }
 
 void TMainForm::attachSignImages(TImageList *images)
@@ -235,18 +229,17 @@ void TMainForm::LoadChineseYearTable()
     }
 }
 
-void TMainForm::scheduleNextTick()
-{
-    // Land a few ms after the next wall-clock second, so the seconds shown
-    // neither skip nor repeat when a tick comes late.
-    const int ms = QTime::currentTime().msec();
-    tmrClock->start(1000 - ms + 5);
-}
-
 void TMainForm::tmrClockTimer()
 {
-    scheduleNextTick();
-    const QString status = statusText(m_env.now());
+    TDateTime now;
+    try {
+        now = m_env.now();
+    } catch (...) {
+        tmrClock->start(1000); // no second to align to: keep ticking
+        throw;
+    }
+    tmrClock->start(nextTickDelay(now));
+    const QString status = statusText(now);
     if (lblStatusText->text() != status)
         lblStatusText->setText(status);
     DatepikerChange();

@@ -12,6 +12,7 @@
 
 namespace Ui { class TMainForm; }
 namespace chinese { class YearQuery; }
+class QDateTime;
 class QLabel;
 class QTimer;
 class TAboutBox;
@@ -31,8 +32,15 @@ public:
     ~TMainForm() override;
 
     static moments::TDateTime localNow();
+    // The moment of a local date-time; throws EConvertError outside years 1..9999.
+    static moments::TDateTime momentOf(const QDateTime &local);
     // The status bar's text for `moment` in the current locale.
     static QString statusText(moments::TDateTime moment);
+    // Milliseconds from `now` to the tick after the next wall-clock second.
+    static int nextTickDelay(moments::TDateTime now);
+    // The platform as this window's own code sees it at compile time.
+    static Platform builtPlatform();
+    Platform platform() const { return m_env.platform; }
 
     // Connects the sign icons once the resource module exists.
     void attachSignImages(TImageList *images);
@@ -57,7 +65,6 @@ private:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void LoadChineseYearTable();
-    void scheduleNextTick();
 
     std::unique_ptr<Ui::TMainForm> ui;
     Environment m_env;

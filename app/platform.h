@@ -1,7 +1,16 @@
 // Which platform the program runs on; it picks the window's layout.
 #pragma once
 
+// The Q_OS_* macros come from here; without it every platform would read
+// as Linux, and differently in each file that happened to include Qt first.
+#include <QtGlobal>
+
 enum class Platform { Windows = 0, MacOS = 1, iOS = 2, Android = 3, WinRT = 4, Linux = 5 };
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS) && !defined(Q_OS_IOS) && !defined(Q_OS_ANDROID) \
+    && !defined(Q_OS_LINUX) && !defined(Q_OS_UNIX)
+#error "platform.h: no platform macro (Q_OS_*) is visible"
+#endif
 
 constexpr Platform currentPlatform()
 {

@@ -11,7 +11,8 @@ const char *const InsertSql = "INSERT INTO `chinese` (`start`, `end`, `element`,
 const char *const SelectSql = "SELECT element, sign FROM chinese WHERE `start` <= ? AND `end` >= ?";
 
 // One row per Chinese year: first day, last day, element, sign.
-// The 1925 new year fell on 24 January 1925.
+// The 1925 new year fell on 24 January 1925. Made by tools/chinese-years.py;
+// two independent lunar calendars agree on every new year listed.
 const std::array<const char *, RowCount> RowLiterals{
     "'1900-01-31', '1901-02-18', 'Metal', 'Rat'",
     "'1901-02-19', '1902-02-07', 'Metal', 'Ox'",
@@ -133,6 +134,86 @@ const std::array<const char *, RowCount> RowLiterals{
     "'2017-01-28', '2018-02-15', 'Fire', 'Rooster'",
     "'2018-02-16', '2019-02-04', 'Earth', 'Dog'",
     "'2019-02-05', '2020-01-24', 'Earth', 'Boar'",
+    "'2020-01-25', '2021-02-11', 'Metal', 'Rat'",
+    "'2021-02-12', '2022-01-31', 'Metal', 'Ox'",
+    "'2022-02-01', '2023-01-21', 'Water', 'Tiger'",
+    "'2023-01-22', '2024-02-09', 'Water', 'Rabbit'",
+    "'2024-02-10', '2025-01-28', 'Wood', 'Dragon'",
+    "'2025-01-29', '2026-02-16', 'Wood', 'Snake'",
+    "'2026-02-17', '2027-02-05', 'Fire', 'Horse'",
+    "'2027-02-06', '2028-01-25', 'Fire', 'Sheep'",
+    "'2028-01-26', '2029-02-12', 'Earth', 'Monkey'",
+    "'2029-02-13', '2030-02-02', 'Earth', 'Rooster'",
+    "'2030-02-03', '2031-01-22', 'Metal', 'Dog'",
+    "'2031-01-23', '2032-02-10', 'Metal', 'Boar'",
+    "'2032-02-11', '2033-01-30', 'Water', 'Rat'",
+    "'2033-01-31', '2034-02-18', 'Water', 'Ox'",
+    "'2034-02-19', '2035-02-07', 'Wood', 'Tiger'",
+    "'2035-02-08', '2036-01-27', 'Wood', 'Rabbit'",
+    "'2036-01-28', '2037-02-14', 'Fire', 'Dragon'",
+    "'2037-02-15', '2038-02-03', 'Fire', 'Snake'",
+    "'2038-02-04', '2039-01-23', 'Earth', 'Horse'",
+    "'2039-01-24', '2040-02-11', 'Earth', 'Sheep'",
+    "'2040-02-12', '2041-01-31', 'Metal', 'Monkey'",
+    "'2041-02-01', '2042-01-21', 'Metal', 'Rooster'",
+    "'2042-01-22', '2043-02-09', 'Water', 'Dog'",
+    "'2043-02-10', '2044-01-29', 'Water', 'Boar'",
+    "'2044-01-30', '2045-02-16', 'Wood', 'Rat'",
+    "'2045-02-17', '2046-02-05', 'Wood', 'Ox'",
+    "'2046-02-06', '2047-01-25', 'Fire', 'Tiger'",
+    "'2047-01-26', '2048-02-13', 'Fire', 'Rabbit'",
+    "'2048-02-14', '2049-02-01', 'Earth', 'Dragon'",
+    "'2049-02-02', '2050-01-22', 'Earth', 'Snake'",
+    "'2050-01-23', '2051-02-10', 'Metal', 'Horse'",
+    "'2051-02-11', '2052-01-31', 'Metal', 'Sheep'",
+    "'2052-02-01', '2053-02-18', 'Water', 'Monkey'",
+    "'2053-02-19', '2054-02-07', 'Water', 'Rooster'",
+    "'2054-02-08', '2055-01-27', 'Wood', 'Dog'",
+    "'2055-01-28', '2056-02-14', 'Wood', 'Boar'",
+    "'2056-02-15', '2057-02-03', 'Fire', 'Rat'",
+    "'2057-02-04', '2058-01-23', 'Fire', 'Ox'",
+    "'2058-01-24', '2059-02-11', 'Earth', 'Tiger'",
+    "'2059-02-12', '2060-02-01', 'Earth', 'Rabbit'",
+    "'2060-02-02', '2061-01-20', 'Metal', 'Dragon'",
+    "'2061-01-21', '2062-02-08', 'Metal', 'Snake'",
+    "'2062-02-09', '2063-01-28', 'Water', 'Horse'",
+    "'2063-01-29', '2064-02-16', 'Water', 'Sheep'",
+    "'2064-02-17', '2065-02-04', 'Wood', 'Monkey'",
+    "'2065-02-05', '2066-01-25', 'Wood', 'Rooster'",
+    "'2066-01-26', '2067-02-13', 'Fire', 'Dog'",
+    "'2067-02-14', '2068-02-02', 'Fire', 'Boar'",
+    "'2068-02-03', '2069-01-22', 'Earth', 'Rat'",
+    "'2069-01-23', '2070-02-10', 'Earth', 'Ox'",
+    "'2070-02-11', '2071-01-30', 'Metal', 'Tiger'",
+    "'2071-01-31', '2072-02-18', 'Metal', 'Rabbit'",
+    "'2072-02-19', '2073-02-06', 'Water', 'Dragon'",
+    "'2073-02-07', '2074-01-26', 'Water', 'Snake'",
+    "'2074-01-27', '2075-02-14', 'Wood', 'Horse'",
+    "'2075-02-15', '2076-02-04', 'Wood', 'Sheep'",
+    "'2076-02-05', '2077-01-23', 'Fire', 'Monkey'",
+    "'2077-01-24', '2078-02-11', 'Fire', 'Rooster'",
+    "'2078-02-12', '2079-02-01', 'Earth', 'Dog'",
+    "'2079-02-02', '2080-01-21', 'Earth', 'Boar'",
+    "'2080-01-22', '2081-02-08', 'Metal', 'Rat'",
+    "'2081-02-09', '2082-01-28', 'Metal', 'Ox'",
+    "'2082-01-29', '2083-02-16', 'Water', 'Tiger'",
+    "'2083-02-17', '2084-02-05', 'Water', 'Rabbit'",
+    "'2084-02-06', '2085-01-25', 'Wood', 'Dragon'",
+    "'2085-01-26', '2086-02-13', 'Wood', 'Snake'",
+    "'2086-02-14', '2087-02-02', 'Fire', 'Horse'",
+    "'2087-02-03', '2088-01-23', 'Fire', 'Sheep'",
+    "'2088-01-24', '2089-02-09', 'Earth', 'Monkey'",
+    "'2089-02-10', '2090-01-29', 'Earth', 'Rooster'",
+    "'2090-01-30', '2091-02-17', 'Metal', 'Dog'",
+    "'2091-02-18', '2092-02-06', 'Metal', 'Boar'",
+    "'2092-02-07', '2093-01-26', 'Water', 'Rat'",
+    "'2093-01-27', '2094-02-14', 'Water', 'Ox'",
+    "'2094-02-15', '2095-02-04', 'Wood', 'Tiger'",
+    "'2095-02-05', '2096-01-24', 'Wood', 'Rabbit'",
+    "'2096-01-25', '2097-02-11', 'Fire', 'Dragon'",
+    "'2097-02-12', '2098-01-31', 'Fire', 'Snake'",
+    "'2098-02-01', '2099-01-20', 'Earth', 'Horse'",
+    "'2099-01-21', '2100-02-08', 'Earth', 'Sheep'",
 };
 
 namespace {
@@ -163,10 +244,35 @@ QString nameForKey(const KeyName (&table)[N], const QString &key)
     return QStringLiteral("Inconnu");
 }
 
+// The driver's and the database's words, each once: QSqlError::text()
+// joins both, and they are often the same ("Driver not loaded").
+QString detail(const QSqlError &error)
+{
+    const QString driver = error.driverText().trimmed();
+    const QString database = error.databaseText().trimmed();
+    if (database.isEmpty() || database == driver)
+        return driver;
+    if (driver.isEmpty())
+        return database;
+    return driver + QStringLiteral(" (") + database + QLatin1Char(')');
+}
+
+[[noreturn]] void throwLoadError(const QSqlError &error)
+{
+    throw LoadError(QStringLiteral("La table des années chinoises n'a pas pu être chargée : %1")
+                        .arg(detail(error)).toStdString());
+}
+
+[[noreturn]] void throwQueryError(const QSqlError &error)
+{
+    throw QueryError(QStringLiteral("La recherche du signe chinois a échoué : %1")
+                         .arg(detail(error)).toStdString());
+}
+
 void exec(QSqlQuery &q, const QString &sql)
 {
     if (!q.exec(sql))
-        throw std::runtime_error(q.lastError().text().toStdString());
+        throwLoadError(q.lastError());
 }
 
 } // namespace
@@ -174,7 +280,7 @@ void exec(QSqlQuery &q, const QString &sql)
 void loadYearTable(QSqlDatabase &db)
 {
     if (!db.isOpen() && !db.open())
-        throw std::runtime_error(db.lastError().text().toStdString());
+        throwLoadError(db.lastError());
     QSqlQuery q(db);
     exec(q, QString::fromLatin1(CreateTableSql));
     exec(q, QStringLiteral("BEGIN"));
@@ -213,14 +319,14 @@ std::optional<Sign> YearQuery::find(int year, int month, int day)
 {
     if (!m_prepared) {
         if (!m_query.prepare(QString::fromLatin1(SelectSql)))
-            throw std::runtime_error(m_query.lastError().text().toStdString());
+            throwQueryError(m_query.lastError());
         m_prepared = true;
     }
     const QString date = isoDateText(year, month, day);
     m_query.bindValue(0, date);
     m_query.bindValue(1, date);
     if (!m_query.exec())
-        throw std::runtime_error(m_query.lastError().text().toStdString());
+        throwQueryError(m_query.lastError());
     std::optional<Sign> result;
     if (m_query.next())
         result = Sign{signNameForKey(m_query.value(1).toString()),

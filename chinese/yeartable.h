@@ -1,4 +1,4 @@
-// The table of Chinese years 1900-2019: its rows, its load into a private
+// The table of Chinese years 1900-2099: its rows, its load into a private
 // in-memory SQLite database, and the French names of its keys.
 #pragma once
 
@@ -12,15 +12,26 @@
 
 namespace chinese {
 
-constexpr int RowCount = 120;
+constexpr int RowCount = 200;
 extern const std::array<const char *, RowCount> RowLiterals;
 
 extern const char *const CreateTableSql;
 extern const char *const InsertSql; // "%1" takes a row literal
 extern const char *const SelectSql; // two placeholders: the date, twice
 
-// Runs the create statement, BEGIN, the 120 inserts and END on `db`.
-// Throws std::runtime_error with the database's error text on a failure.
+// Failures of the table, worded in French with the database's detail
+// once at the end.
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class QueryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the create statement, BEGIN, one insert per row and END on `db`.
+// Throws LoadError on a failure.
 void loadYearTable(QSqlDatabase &db);
 
 struct Sign {
@@ -44,7 +55,7 @@ class YearQuery {
 public:
     explicit YearQuery(const QSqlDatabase &db);
     // The row holding the date, or nothing when no row does.
-    // Throws std::runtime_error when the statement fails.
+    // Throws QueryError when the statement fails.
     std::optional<Sign> find(int year, int month, int day);
 
 private:

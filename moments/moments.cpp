@@ -34,13 +34,12 @@ std::int64_t spanMs(TDateTime now, TDateTime then)
     return d < 0 ? -d : d;
 }
 
-std::string invalidText(unsigned y, unsigned mo, unsigned d, unsigned h, unsigned mi,
-                        unsigned s, unsigned ms, const Separators &seps)
+std::string invalidText(int y, int mo, int d, int h, int mi, int s, int ms, const Separators &seps)
 {
     using std::to_string;
-    return "'" + to_string(y) + seps.date + to_string(mo) + seps.date + to_string(d) + " "
+    return "Date et heure non valides : « " + to_string(y) + seps.date + to_string(mo) + seps.date + to_string(d) + " "
         + to_string(h) + seps.time + to_string(mi) + seps.time + to_string(s) + seps.decimal
-        + to_string(ms) + "' is not a valid date and time";
+        + to_string(ms) + " »";
 }
 
 } // namespace
@@ -56,13 +55,12 @@ int DaysInMonth(int year, int month)
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
-TDateTime EncodeMoment(std::uint16_t year, std::uint16_t month, std::uint16_t day,
-                       std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
-                       std::uint16_t millisecond, const Separators &seps)
+TDateTime EncodeMoment(int year, int month, int day, int hour, int minute, int second,
+                       int millisecond, const Separators &seps)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1
-        || day > DaysInMonth(year, month) || hour >= 24 || minute >= 60 || second >= 60
-        || millisecond >= 1000)
+        || day > DaysInMonth(year, month) || hour < 0 || hour >= 24 || minute < 0 || minute >= 60
+        || second < 0 || second >= 60 || millisecond < 0 || millisecond >= 1000)
         throw EConvertError(invalidText(year, month, day, hour, minute, second, millisecond, seps));
 
     int dayOfYear = day;

@@ -36,10 +36,11 @@ struct TimeFields { std::uint16_t hour = 0, minute = 0, second = 0, millisecond 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
-// Throws EConvertError on an invalid combination; the message uses `seps`.
-TDateTime EncodeMoment(std::uint16_t year, std::uint16_t month, std::uint16_t day,
-                       std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
-                       std::uint16_t millisecond, const Separators &seps = {});
+// Throws EConvertError on an invalid combination; the message, in French,
+// ends with the fields as given (signed, so a year before 1 shows as such)
+// written with `seps`.
+TDateTime EncodeMoment(int year, int month, int day, int hour, int minute, int second,
+                       int millisecond, const Separators &seps = {});
 
 DateFields DecodeMomentDate(TDateTime moment);
 TimeFields DecodeMomentTime(TDateTime moment);

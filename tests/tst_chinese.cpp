@@ -36,9 +36,11 @@ void TestChinese::cleanupTestCase()
 void TestChinese::tableInvariants()
 {
     const QList<ChineseRow> &rows = chineseRows();
-    QCOMPARE(rows.size(), 120);
+    QCOMPARE(rows.size(), chinese::RowCount);
+    QCOMPARE(rows.size(), 200);
     QCOMPARE(QString::fromLatin1(chinese::RowLiterals.front()), QStringLiteral("'1900-01-31', '1901-02-18', 'Metal', 'Rat'"));
-    QCOMPARE(QString::fromLatin1(chinese::RowLiterals.back()), QStringLiteral("'2019-02-05', '2020-01-24', 'Earth', 'Boar'"));
+    QCOMPARE(QString::fromLatin1(chinese::RowLiterals[119]), QStringLiteral("'2019-02-05', '2020-01-24', 'Earth', 'Boar'"));
+    QCOMPARE(QString::fromLatin1(chinese::RowLiterals.back()), QStringLiteral("'2099-01-21', '2100-02-08', 'Earth', 'Sheep'"));
     const QStringList elements{"Metal", "Water", "Wood", "Fire", "Earth"};
     const QStringList signs{"Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake", "Horse", "Sheep", "Monkey", "Rooster", "Dog", "Boar"};
     qint64 days = 0;
@@ -55,7 +57,7 @@ void TestChinese::tableInvariants()
         QCOMPARE(r.sign, signs[i % 12]);
         days += length;
     }
-    QCOMPARE(days, 43823);
+    QCOMPARE(days, QDate(1900, 1, 31).daysTo(QDate(2100, 2, 8)) + 1);
     QCOMPARE(rows[24].end, QDate(1925, 1, 23));
     QCOMPARE(rows[25].start, QDate(1925, 1, 24));
 }
@@ -66,9 +68,9 @@ void TestChinese::loadedTable()
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), MIN(`start`), MAX(`end`), typeof(`start`) FROM chinese")));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toInt(), 120);
+    QCOMPARE(q.value(0).toInt(), 200);
     QCOMPARE(q.value(1).toString(), QStringLiteral("1900-01-31"));
-    QCOMPARE(q.value(2).toString(), QStringLiteral("2020-01-24"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("2100-02-08"));
     QCOMPARE(q.value(3).toString(), QStringLiteral("text"));
 }
 
@@ -84,10 +86,29 @@ void TestChinese::signs_data()
     QTest::newRow("1966-01-21") << QDate(1966, 1, 21) << "Cheval" << "Feu";
     QTest::newRow("1900-01-30 rule") << QDate(1900, 1, 30) << "Cochon" << "Terre";
     QTest::newRow("1900-01-31") << QDate(1900, 1, 31) << "Rat" << "Métal";
+    // New years 2020 to 2026: the day before and the day itself.
     QTest::newRow("2020-01-24") << QDate(2020, 1, 24) << "Cochon" << "Terre";
-    QTest::newRow("2020-01-25 rule") << QDate(2020, 1, 25) << "Cochon" << "Terre";
-    QTest::newRow("2020-02-01 rule") << QDate(2020, 2, 1) << "Rat" << "Métal";
-    QTest::newRow("2024-02-05 rule") << QDate(2024, 2, 5) << "Dragon" << "Bois";
+    QTest::newRow("2020-01-25") << QDate(2020, 1, 25) << "Rat" << "Métal";
+    QTest::newRow("2021-02-01") << QDate(2021, 2, 1) << "Rat" << "Métal";
+    QTest::newRow("2021-02-11") << QDate(2021, 2, 11) << "Rat" << "Métal";
+    QTest::newRow("2021-02-12") << QDate(2021, 2, 12) << "Buffle" << "Métal";
+    QTest::newRow("2022-01-31") << QDate(2022, 1, 31) << "Buffle" << "Métal";
+    QTest::newRow("2022-02-01") << QDate(2022, 2, 1) << "Tigre" << "Eau";
+    QTest::newRow("2023-01-21") << QDate(2023, 1, 21) << "Tigre" << "Eau";
+    QTest::newRow("2023-01-22") << QDate(2023, 1, 22) << "Chat" << "Eau";
+    QTest::newRow("2024-02-05") << QDate(2024, 2, 5) << "Chat" << "Eau";
+    QTest::newRow("2024-02-09") << QDate(2024, 2, 9) << "Chat" << "Eau";
+    QTest::newRow("2024-02-10") << QDate(2024, 2, 10) << "Dragon" << "Bois";
+    QTest::newRow("2025-01-28") << QDate(2025, 1, 28) << "Dragon" << "Bois";
+    QTest::newRow("2025-01-29") << QDate(2025, 1, 29) << "Serpent" << "Bois";
+    QTest::newRow("2026-02-16") << QDate(2026, 2, 16) << "Serpent" << "Bois";
+    QTest::newRow("2026-02-17") << QDate(2026, 2, 17) << "Cheval" << "Feu";
+    // The last row, and the rule after it.
+    QTest::newRow("2099-01-20") << QDate(2099, 1, 20) << "Cheval" << "Terre";
+    QTest::newRow("2099-01-21") << QDate(2099, 1, 21) << "Bouc" << "Terre";
+    QTest::newRow("2100-02-08") << QDate(2100, 2, 8) << "Bouc" << "Terre";
+    QTest::newRow("2100-02-09 rule") << QDate(2100, 2, 9) << "Singe" << "Métal";
+    QTest::newRow("2101-01-15 rule") << QDate(2101, 1, 15) << "Singe" << "Métal";
     QTest::newRow("0001-01-01") << QDate(1, 1, 1) << "Singe" << "Métal";
     QTest::newRow("0001-02-01") << QDate(1, 2, 1) << "Coq" << "Métal";
     QTest::newRow("9999-12-31") << QDate(9999, 12, 31) << "Cochon" << "Terre";
@@ -112,7 +133,7 @@ void TestChinese::tableAgreesWithRule()
 {
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
     chinese::YearQuery query(db);
-    for (int year = 1900; year <= 2019; ++year) {
+    for (int year = 1900; year <= 2099; ++year) {
         for (QDate d(year, 3, 1); d.year() == year; d = d.addDays(1)) {
             const auto row = query.find(year, d.month(), d.day());
             QVERIFY(row);
@@ -122,7 +143,8 @@ void TestChinese::tableAgreesWithRule()
         }
     }
     QVERIFY(!query.find(1900, 1, 30));
-    QVERIFY(!query.find(2020, 1, 25));
+    QVERIFY(query.find(2100, 2, 8));
+    QVERIFY(!query.find(2100, 2, 9));
 }
 
 void TestChinese::unknownKeys()

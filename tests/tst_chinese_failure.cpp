@@ -22,7 +22,8 @@ void TestChineseFailure::missingDriver()
     auto form = makeForm(now);
     QVERIFY(!form->chineseTableLoaded());
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].contains(QLatin1String("Driver not loaded")), qPrintable(boxes[0]));
+    // In French, the driver's own words once at the end.
+    QCOMPARE(boxes[0], QStringLiteral("La table des années chinoises n'a pas pu être chargée : Driver not loaded"));
     QCOMPARE(field(form.get(), "lblChineseSign"), QStringLiteral("Inconnu"));
     QCOMPARE(field(form.get(), "lblChineseElement"), QStringLiteral("Inconnu"));
 

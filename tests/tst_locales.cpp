@@ -1,6 +1,7 @@
 // The window under several locales: status text and date input follow the
 // locale; result numbers stay in ASCII digits.
 #include "helpers.h"
+#include "statustext.h"
 
 #include <QLabel>
 #include <QTimeZone>
@@ -10,6 +11,7 @@ class TestLocales : public QObject {
 private slots:
     void followsLocale_data();
     void followsLocale();
+    void statusTextInEveryLocale();
 };
 
 void TestLocales::followsLocale_data()
@@ -31,11 +33,9 @@ void TestLocales::followsLocale()
 
     const QString status = child<QLabel>(form.get(), "lblStatusText")->text();
     QVERIFY2(status.startsWith(loc.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')), qPrintable(status));
-    // The time part reads back with the locale's own long form minus the zone.
     const QString timePart = status.mid(loc.toString(now.date(), QLocale::ShortFormat).size() + 1);
-    QString format = loc.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    QCOMPARE(loc.toTime(timePart, format.trimmed()).toString(QStringLiteral("HH:mm:ss")), QStringLiteral("14:30:10"));
+    QCOMPARE(loc.toTime(timePart, statustext::timeFormat(loc)).toString(QStringLiteral("HH:mm:ss")),
+             QStringLiteral("14:30:10"));
     for (const QString &zone : {QStringLiteral("UTC"), QStringLiteral("GMT"),
                                 QTimeZone::systemTimeZone().abbreviation(QDateTime::currentDateTime())})
         QVERIFY2(!status.contains(zone), qPrintable(status));
@@ -50,6 +50,46 @@ void TestLocales::followsLocale()
         QVERIFY2(ascii.match(field(form.get(), f)).hasMatch(), f);
     const QString diff = checkFields(form.get(), now);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestLocales::statusTextInEveryLocale()
+{
+    const QDate date(2026, 12, 15);
+    const QTime time(14, 30, 10);
+    const moments::TDateTime at = moments::EncodeMoment(2026, 12, 15, 14, 30, 10, 0);
+    // The zone as Qt writes it for a UTC moment, with what may frame it.
+    static const QRegularExpression zone(QStringLiteral("[\\s,]*[(\\[]?UTC[)\\]]?"));
+    static const QRegularExpression stray(QStringLiteral("\\(\\s*\\)|\\[\\s*\\]|\\s\\s|[,;]$|^\\s|\\s$"));
+    int checked = 0;
+    QStringList unreadable;
+    for (const QLocale &loc : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString name = loc.name() + QLatin1Char(' ') + loc.timeFormat(QLocale::LongFormat);
+        // Expected, built apart from the program: the whole long form of a
+        // UTC moment, its zone and frame cut out of the text.
+        const QString full = loc.toString(QDateTime(date, time, Qt::UTC), loc.timeFormat(QLocale::LongFormat));
+        QVERIFY2(full.contains(QLatin1String("UTC")), qPrintable(name + QLatin1String(": ") + full));
+        const QString expectedTime = QString(full).remove(zone).trimmed();
+        const QString expected = loc.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + expectedTime;
+
+        const QString shown = statustext::text(at, loc);
+        QCOMPARE(shown, expected);
+        const QString timePart = shown.mid(loc.toString(date, QLocale::ShortFormat).size() + 1);
+        QVERIFY2(!stray.match(timePart).hasMatch(), qPrintable(name + QLatin1String(": ") + shown));
+        QVERIFY2(!timePart.contains(QLatin1String("UTC")), qPrintable(name));
+        // Where Qt reads its own long form back, it reads ours back too.
+        const bool qtReadsOwn = loc.toDateTime(full, loc.timeFormat(QLocale::LongFormat)).time() == time;
+        if (qtReadsOwn) {
+            QVERIFY2(loc.toTime(timePart, statustext::timeFormat(loc)) == time,
+                     qPrintable(name + QLatin1String(": ") + timePart + QLatin1String(" / ")
+                                + statustext::timeFormat(loc)));
+        } else {
+            unreadable << loc.name();
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 600);
+    qInfo("Qt cannot read back its own long time form in %lld locales: %s", qlonglong(unreadable.size()),
+          qPrintable(unreadable.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestLocales)

@@ -38,6 +38,11 @@ private slots:
     void reportText();
     void repeatingFailureReportedOnce();
     void eventHandlerExceptionIsReported();
+    void clockPastLastYearReportedOnce();
+    void nextTickDelay_data();
+    void nextTickDelay();
+    void selectionSurvivesTick();
+    void samePlatformEverywhere();
     void programBodyExitCodes();
 
 private:
@@ -231,6 +236,15 @@ void TestMainForm::statusText_data()
                            << "15/12/2026 14:30:10";
     QTest::newRow("en_US") << "en_US" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
                            << "12/15/26 2:30:10\u202fPM";
+    // Zones framed by brackets or a comma, the frame gone with the zone.
+    QTest::newRow("es_ES (t)") << "es_ES" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+                               << "15/12/26 14:30:10";
+    QTest::newRow("be_BY , t") << "be_BY" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+                               << "15.12.26 14:30:10";
+    QTest::newRow("zh_CN t first") << "zh_CN" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+                                   << "2026/12/15 14:30:10";
+    QTest::newRow("bg_BG word kept") << "bg_BG" << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+                                     << "15.12.26 г. 14:30:10 ч.";
 }
 
 void TestMainForm::statusText()
@@ -328,21 +342,23 @@ void TestMainForm::reportText()
 
 void TestMainForm::repeatingFailureReportedOnce()
 {
-    errorbox::report(QStringLiteral("boom"));
-    errorbox::report(QStringLiteral("boom"));
-    QCOMPARE(m_boxes, QStringList{"boom."});
-    errorbox::report(QStringLiteral("other"));
-    QCOMPARE(m_boxes.size(), 2);
+    const QString clock = QStringLiteral("clock"), table = QStringLiteral("table");
+    errorbox::report(QStringLiteral("boom 1"), clock);
+    errorbox::report(QStringLiteral("boom 1"), clock);
+    errorbox::report(QStringLiteral("boom 2"), clock); // same cause, new text
+    QCOMPARE(m_boxes, QStringList{"boom 1."});
+    errorbox::report(QStringLiteral("other"), table);
+    QCOMPARE(m_boxes, (QStringList{"boom 1.", "other."}));
     errorbox::failureCleared();
-    errorbox::report(QStringLiteral("other"));
+    errorbox::report(QStringLiteral("other"), table);
     QCOMPARE(m_boxes.size(), 3);
     // While a report is open, a second one does not open.
     errorbox::setHandler([this](const QString &text) {
         m_boxes << text;
-        errorbox::report(QStringLiteral("nested"));
+        errorbox::report(QStringLiteral("nested"), QStringLiteral("nested"));
     });
     errorbox::failureCleared();
-    errorbox::report(QStringLiteral("outer"));
+    errorbox::report(QStringLiteral("outer"), clock);
     errorbox::setHandler([this](const QString &text) { m_boxes << text; });
     QCOMPARE(m_boxes.last(), QStringLiteral("outer."));
     QCOMPARE(m_boxes.size(), 4);
@@ -351,16 +367,115 @@ void TestMainForm::repeatingFailureReportedOnce()
 void TestMainForm::eventHandlerExceptionIsReported()
 {
     int ran = 0;
+    const auto fail = [] { throw std::runtime_error("Signe astrologique manquant"); };
     for (int i = 0; i < 3; ++i)
-        QTimer::singleShot(0, qApp, [] { throw std::runtime_error("Signe astrologique manquant"); });
+        QTimer::singleShot(0, qApp, fail);
     QTimer::singleShot(0, qApp, [&ran] { ++ran; });
     QTRY_COMPARE(ran, 1); // the event loop went on
     QCOMPARE(m_boxes, QStringList{"Signe astrologique manquant."});
-    // A refresh that completes clears the failure; the next one is shown again.
+    // The same failure again, with no refresh between: still one box.
+    QTimer::singleShot(0, qApp, fail);
+    QTimer::singleShot(0, qApp, [&ran] { ++ran; });
+    QTRY_COMPARE(ran, 2);
+    QCOMPARE(m_boxes.size(), 1);
+    // A refresh that completes clears the failure: the same one is shown again.
     auto form = makeForm(std::make_shared<TDateTime>(45000.5));
-    QTimer::singleShot(0, qApp, [] { throw 42; });
+    QTimer::singleShot(0, qApp, fail);
     QTRY_COMPARE(m_boxes.size(), 2);
+    QCOMPARE(m_boxes.last(), QStringLiteral("Signe astrologique manquant."));
+    QTimer::singleShot(0, qApp, [] { throw 42; });
+    QTRY_COMPARE(m_boxes.size(), 3);
     QCOMPARE(m_boxes.last(), QString());
+}
+
+void TestMainForm::clockPastLastYearReportedOnce()
+{
+    // A clock that moves one second at every reading, through the end of
+    // year 9999: every failing tick has a new text, one box in all.
+    auto wall = std::make_shared<QDateTime>(QDate(9999, 12, 31), QTime(23, 59, 56, 990));
+    TMainForm::Environment env;
+    env.platform = Platform::Linux;
+    env.now = [wall] {
+        const QDateTime reading = *wall;
+        *wall = wall->addMSecs(1000);
+        return TMainForm::momentOf(reading);
+    };
+    TMainForm form(env);
+    QCOMPARE(field(&form, "lblYear"), QStringLiteral("0"));
+    QVERIFY(m_boxes.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(wall->date().year() == 10000 && wall->time().second() >= 3, 6000);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].startsWith(QStringLiteral("Date et heure non valides : ")), qPrintable(m_boxes[0]));
+    QVERIFY2(m_boxes[0].contains(QStringLiteral("10000")), qPrintable(m_boxes[0]));
+
+    // Back in range, a tick completes; the same failure is then told again.
+    *wall = QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10));
+    QTimer::singleShot(0, &form, &TMainForm::tmrClockTimer);
+    QTRY_VERIFY(wall->time().second() >= 12);
+    *wall = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    QTimer::singleShot(0, &form, &TMainForm::tmrClockTimer);
+    QTRY_COMPARE(m_boxes.size(), 2);
+    // Before year 1 the year reads as a negative number, not a wrapped one.
+    errorbox::failureCleared();
+    *wall = QDateTime(QDate(-3, 6, 1), QTime(12, 0));
+    QTimer::singleShot(0, &form, &TMainForm::tmrClockTimer);
+    QTRY_COMPARE(m_boxes.size(), 3);
+    QVERIFY2(m_boxes[2].contains(QStringLiteral("-3")) && !m_boxes[2].contains(QStringLiteral("6553")),
+             qPrintable(m_boxes[2]));
+}
+
+void TestMainForm::nextTickDelay_data()
+{
+    QTest::addColumn<int>("msPastSecond");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("on the second") << 0 << 1005;
+    QTest::newRow("5 ms past") << 5 << 1000;
+    QTest::newRow("half past") << 500 << 505;
+    QTest::newRow("just before") << 999 << 6;
+}
+
+void TestMainForm::nextTickDelay()
+{
+    QFETCH(int, msPastSecond);
+    QFETCH(int, delay);
+    const TDateTime now = EncodeMoment(2026, 12, 15, 14, 30, 10, msPastSecond);
+    QCOMPARE(TMainForm::nextTickDelay(now), delay);
+    // The window's timer takes its delay from the injected clock.
+    auto form = makeForm(std::make_shared<TDateTime>(now));
+    QCOMPARE(child<QTimer>(form.get(), "tmrClock")->interval(), delay);
+}
+
+void TestMainForm::selectionSurvivesTick()
+{
+    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 15, 14, 30, 10, 0));
+    auto form = makeForm(now);
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
+    auto *years = child<QLineEdit>(form.get(), "lblYear");
+    years->selectAll();
+    const QString selected = years->selectedText();
+    QVERIFY(!selected.isEmpty());
+    const QString seconds = field(form.get(), "lblSecond");
+    *now += 1.0 / 86400.0;
+    form->tmrClockTimer();
+    QVERIFY(field(form.get(), "lblSecond") != seconds); // the tick did refresh
+    QCOMPARE(years->selectedText(), selected);
+}
+
+void TestMainForm::samePlatformEverywhere()
+{
+    // The window's code, the program body's and this file's were each
+    // compiled apart; all must name the build's platform.
+    TMainForm form; // the default environment, as the program builds it
+    QCOMPARE(form.platform(), TMainForm::builtPlatform());
+    QCOMPARE(TMainForm::builtPlatform(), program::platform());
+    QCOMPARE(program::platform(), currentPlatform());
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    QCOMPARE(form.platform(), Platform::Linux);
+#elif defined(Q_OS_WIN)
+    QCOMPARE(form.platform(), Platform::Windows);
+#elif defined(Q_OS_MACOS)
+    QCOMPARE(form.platform(), Platform::MacOS);
+#endif
 }
 
 void TestMainForm::programBodyExitCodes()

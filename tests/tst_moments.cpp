@@ -123,11 +123,12 @@ void TestMoments::invalidFieldsRaise_data()
 {
     QTest::addColumn<QList<int>>("fields");
     QTest::addColumn<QString>("message");
-    QTest::newRow("all zero") << QList<int>{0, 0, 0, 0, 0, 0, 0} << "'0/0/0 0.0.0,0' is not a valid date and time";
-    QTest::newRow("29 Feb common year") << QList<int>{2023, 2, 29, 0, 0, 0, 0} << "'2023/2/29 0.0.0,0' is not a valid date and time";
-    QTest::newRow("year 10000") << QList<int>{10000, 1, 1, 0, 0, 0, 0} << "'10000/1/1 0.0.0,0' is not a valid date and time";
-    QTest::newRow("hour 24") << QList<int>{2000, 1, 1, 24, 0, 0, 0} << "'2000/1/1 24.0.0,0' is not a valid date and time";
-    QTest::newRow("ms 1000") << QList<int>{2000, 1, 1, 0, 0, 0, 1000} << "'2000/1/1 0.0.0,1000' is not a valid date and time";
+    QTest::newRow("all zero") << QList<int>{0, 0, 0, 0, 0, 0, 0} << "Date et heure non valides : «\u00a00/0/0 0.0.0,0\u00a0»";
+    QTest::newRow("29 Feb common year") << QList<int>{2023, 2, 29, 0, 0, 0, 0} << "Date et heure non valides : «\u00a02023/2/29 0.0.0,0\u00a0»";
+    QTest::newRow("year 10000") << QList<int>{10000, 1, 1, 0, 0, 0, 0} << "Date et heure non valides : «\u00a010000/1/1 0.0.0,0\u00a0»";
+    QTest::newRow("hour 24") << QList<int>{2000, 1, 1, 24, 0, 0, 0} << "Date et heure non valides : «\u00a02000/1/1 24.0.0,0\u00a0»";
+    QTest::newRow("year before 1, not wrapped") << QList<int>{-3, 12, 31, 23, 0, 0, 0} << "Date et heure non valides : «\u00a0-3/12/31 23.0.0,0\u00a0»";
+    QTest::newRow("ms 1000") << QList<int>{2000, 1, 1, 0, 0, 0, 1000} << "Date et heure non valides : «\u00a02000/1/1 0.0.0,1000\u00a0»";
 }
 
 void TestMoments::invalidFieldsRaise()

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <typeinfo>
+
 namespace errorbox {
 namespace {
 
@@ -13,8 +15,8 @@ std::function<void(const QString &)> &handler()
 }
 
 bool reportOpen = false;
-QString lastReported;
-bool hasLastReported = false;
+QString lastCause;
+bool hasLastCause = false;
 
 } // namespace
 
@@ -35,21 +37,26 @@ QString reportText(const QString &message)
     return message;
 }
 
-void report(const QString &message)
+void report(const QString &message, const QString &cause)
 {
-    if (reportOpen || (hasLastReported && message == lastReported))
+    if (reportOpen || (hasLastCause && cause == lastCause))
         return;
     reportOpen = true;
-    lastReported = message;
-    hasLastReported = true;
+    lastCause = cause;
+    hasLastCause = true;
     show(reportText(message));
     reportOpen = false;
 }
 
+QString causeOf(const std::exception &e)
+{
+    return QString::fromLatin1(typeid(e).name());
+}
+
 void failureCleared()
 {
-    hasLastReported = false;
-    lastReported.clear();
+    hasLastCause = false;
+    lastCause.clear();
 }
 
 void setHandler(std::function<void(const QString &)> h)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace errorbox {
@@ -15,9 +16,14 @@ void show(const QString &text);
 QString reportText(const QString &message);
 
 // The standard exception report. While a report is open no second one
-// opens, and a message equal to the last one reported is not shown again
-// until failureCleared() has been called.
-void report(const QString &message);
+// opens, and a failure of the cause already reported is not shown again,
+// whatever its text, until failureCleared() has been called. The cause
+// names the kind of failure (the exception's type): a failure that recurs
+// at every tick changes its text but not its cause.
+void report(const QString &message, const QString &cause = QString());
+
+// The cause of an exception, for report().
+QString causeOf(const std::exception &e);
 
 // Called after a refresh that completed without a failure.
 void failureCleared();

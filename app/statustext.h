@@ -1,0 +1,22 @@
+// The status bar's date and time text in the user's regional settings.
+#pragma once
+
+#include "moments/moments.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace statustext {
+
+// `format` (a Qt time format) without its time-zone fields ("t") and the
+// brackets, commas and blanks that only framed them.
+QString withoutZone(const QString &format);
+
+// The long time form of `locale` as the status bar writes it.
+QString timeFormat(const QLocale &locale);
+
+// The short date, then, unless the time of day is exactly 00:00:00.000,
+// a blank and the long time form without its zone.
+QString text(moments::TDateTime moment, const QLocale &locale = QLocale());
+
+} // namespace statustext

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The year table in the program equals the rows made afresh from the lunar
+# calendar (python3-lunardate), so a hand edit cannot slip a wrong day in.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+diff <("$root/tools/chinese-years.py") \
+     <(grep -E "^    \"'[0-9]{4}-" "$root/chinese/yeartable.cpp")
+echo "chinese-years: the program's rows match the lunar calendar"

@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""Prints the row literals of the Chinese year table, 1900 to 2099, for
+chinese/yeartable.cpp, from the lunar calendar of python3-lunardate."""
+import datetime
+import sys
+
+from lunardate import LunarDate
+
+ELEMENTS = ["Metal", "Water", "Wood", "Fire", "Earth"]
+SIGNS = ["Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake",
+         "Horse", "Sheep", "Monkey", "Rooster", "Dog", "Boar"]
+FIRST, LAST = 1900, 2099
+
+
+def new_year(year):
+    return LunarDate(year, 1, 1).toSolarDate()
+
+
+def last_day(year):
+    # lunardate stops at 2099, so the last year ends on its last lunar day.
+    for day in (30, 29):
+        try:
+            return LunarDate(year, 12, day).toSolarDate()
+        except ValueError:
+            continue
+    raise ValueError(f"no last day for {year}")
+
+
+def rows():
+    for year in range(FIRST, LAST + 1):
+        start = new_year(year)
+        end = new_year(year + 1) - datetime.timedelta(days=1) if year < LAST else last_day(year)
+        yield (f"'{start.isoformat()}', '{end.isoformat()}', "
+               f"'{ELEMENTS[year % 10 // 2]}', '{SIGNS[(year - FIRST) % 12]}'")
+
+
+if __name__ == "__main__":
+    for row in rows():
+        sys.stdout.write(f'    "{row}",\n')
