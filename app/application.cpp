@@ -1,8 +1,8 @@
 #include "application.h"
 #include "mainform.h"
 #include "talvira_config.h"
-#include "ui/errorbox.h"
-#include "ui/signicons.h"
+#include "errorbox.h"
+#include "signicons.h"
 
 #include <memory>
 

@@ -1,10 +1,9 @@
 #include "mainform.h"
-#include "calculators.h"
-#include "chinese/yeartable.h"
+#include "about.h"
+#include "errorbox.h"
+#include "signicons.h"
 #include "statustext.h"
-#include "ui/about.h"
-#include "ui/errorbox.h"
-#include "ui/signicons.h"
+#include "yeartable.h"
 #include "ui_mainform.h"
 
 #include <QDateTime>
@@ -127,6 +126,10 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     setTabOrder(ui->TimePicker, isDesktopLayout(m_env.platform) ? static_cast<QWidget *>(ui->cmdAbout)
                                                                  : ui->SpeedButton1);
 
+    m_fields = {ui->lblSign, ui->lblElement, ui->lblChineseSign, ui->lblChineseElement, ui->lblIndian,
+                ui->lblStone, ui->lblLifePath, ui->lblPersonnalYear, ui->lblYear, ui->lblMonth, ui->lblWeek,
+                ui->lblDay, ui->lblHour, ui->lblMinute, ui->lblSecond};
+
     LoadChineseYearTable();
 
     const DateFields today = DecodeMomentDate(m_env.now());
@@ -247,70 +250,31 @@ void TMainForm::tmrClockTimer()
 
 void TMainForm::DatepikerChange()
 {
-    const TDateTime now = m_env.now();
-    const QDate date = ui->Datepiker->date();
-    const QTime time = ui->TimePicker->time();
-    const int year = date.year();
-    const int month = date.month();
-    const int day = date.day();
     static const Separators seps = localeSeparators();
-    const TDateTime birth = EncodeMoment(year, month, day, time.hour(), time.minute(), time.second(),
-                                         time.msec(), seps);
-
-    setField(ui->lblSign, GetZodiacSign(month, day));
-    ShowChineseSign(year, month, day);
-    setField(ui->lblIndian, GetIndianSign(month, day));
-    setField(ui->lblStone, GetBirthStone(month));
-    setField(ui->lblLifePath, QString::number(GetNumerologyNumber(year, month, day)));
-    const int yearNow = DecodeMomentDate(now).year;
-    setField(ui->lblPersonnalYear, QString::number(GetNumerologyNumber(yearNow, month, day)));
-    setField(ui->lblYear, QString::number(SpanInYears(now, birth)));
-    setField(ui->lblMonth, QString::number(SpanInMonths(now, birth)));
-    setField(ui->lblWeek, QString::number(SpanInWeeks(now, birth)));
-    setField(ui->lblDay, QString::number(SpanInDays(now, birth)));
-    setField(ui->lblHour, QString::number(SpanInHours(now, birth)));
-    setField(ui->lblMinute, QString::number(SpanInMinutes(now, birth)));
-    setField(ui->lblSecond, QString::number(SpanInSeconds(now, birth)));
+    const TDateTime now = m_env.now();
+    const auto chineseSign = [this](int year, int month, int day) {
+        chinese::Sign s = chinese::signOf(m_yearQuery.get(), year, month, day);
+        return reading::ChineseSign{std::move(s.sign), std::move(s.element)};
+    };
+    reading::Reading r;
+    try {
+        reading::readInto(r, ui->Datepiker->date(), ui->TimePicker->time(), now, chineseSign, seps);
+    } catch (...) {
+        showReading(r); // the steps before the failure keep their new texts
+        throw;
+    }
+    showReading(r);
     errorbox::failureCleared();
 }
 
-QString TMainForm::GetZodiacSign(int month, int day)
+void TMainForm::showReading(const reading::Reading &r)
 {
-    const int sign = calc::zodiacSignNumber(month, day);
-    if (sign == 0)
-        throw std::runtime_error("Signe astrologique manquant");
-    const QString &name = calc::zodiacSignName(sign - 1);
-    ui->imgSymbol->setImageIndex(sign - 1);
-    if (ui->imgSymbol->accessibleDescription() != name)
-        ui->imgSymbol->setAccessibleDescription(name);
-    setField(ui->lblElement, calc::zodiacElementName((sign - 1) % 4));
-    return name;
-}
-
-void TMainForm::ShowChineseSign(int year, int month, int day)
-{
-    chinese::Sign sign{QStringLiteral("Inconnu"), QStringLiteral("Inconnu")};
-    if (m_tableLoaded) {
-        if (std::optional<chinese::Sign> row = m_yearQuery->find(year, month, day))
-            sign = *row;
-        else
-            sign = chinese::signByRule(year, month);
+    if (r.filled > 0) {
+        const QString &name = r.text[reading::Sign];
+        ui->imgSymbol->setImageIndex(r.signNumber - 1);
+        if (ui->imgSymbol->accessibleDescription() != name)
+            ui->imgSymbol->setAccessibleDescription(name);
     }
-    setField(ui->lblChineseSign, sign.sign);
-    setField(ui->lblChineseElement, sign.element);
-}
-
-QString TMainForm::GetIndianSign(int month, int day)
-{
-    return calc::indianSign(month, day);
-}
-
-QString TMainForm::GetBirthStone(int month)
-{
-    return calc::birthStone(month);
-}
-
-int TMainForm::GetNumerologyNumber(int year, int month, int day)
-{
-    return calc::numerologyNumber(year, month, day);
+    for (int i = 0; i < r.filled; ++i)
+        setField(m_fields[static_cast<std::size_t>(i)], r.text[static_cast<std::size_t>(i)]);
 }

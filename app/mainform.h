@@ -1,12 +1,14 @@
 // The main window: inputs, result fields, the refresh and the clock tick.
 #pragma once
 
-#include "moments/moments.h"
+#include "moments.h"
 #include "platform.h"
+#include "reading.h"
 
 #include <QMainWindow>
 #include <QSqlDatabase>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,7 @@ namespace Ui { class TMainForm; }
 namespace chinese { class YearQuery; }
 class QDateTime;
 class QLabel;
+class QLineEdit;
 class QTimer;
 class TAboutBox;
 class TImageList;
@@ -50,11 +53,6 @@ public:
     void DatepikerChange();
     void tmrClockTimer();
 
-    QString GetZodiacSign(int month, int day);
-    void ShowChineseSign(int year, int month, int day);
-    QString GetIndianSign(int month, int day);
-    QString GetBirthStone(int month);
-    int GetNumerologyNumber(int year, int month, int day);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,6 +63,8 @@ private:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void LoadChineseYearTable();
+    // Writes the fields that the reading filled, and the sign icon.
+    void showReading(const reading::Reading &r);
 
     std::unique_ptr<Ui::TMainForm> ui;
     Environment m_env;
@@ -75,4 +75,5 @@ private:
     QSqlDatabase m_db;
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
     bool m_tableLoaded = false;
+    std::array<QLineEdit *, reading::FieldCount> m_fields{};
 };

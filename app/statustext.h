@@ -1,7 +1,7 @@
 // The status bar's date and time text in the user's regional settings.
 #pragma once
 
-#include "moments/moments.h"
+#include "moments.h"
 
 #include <QLocale>
 #include <QString>

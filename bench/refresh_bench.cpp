@@ -2,7 +2,7 @@
 // calculator, the SQL query and the field writes) against writing fifteen
 // strings into fifteen line edits; one Chinese-sign lookup; and the table's
 // load against building the whole window.
-#include "chinese/yeartable.h"
+#include "yeartable.h"
 #include "mainform.h"
 
 #include <QApplication>
@@ -47,6 +47,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < 15; ++i)
         edits.push_back(new QLineEdit(&floorWindow));
 
+    QSqlDatabase lookupDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-lookup"));
+    lookupDb.setDatabaseName(QStringLiteral(":memory:"));
+    chinese::loadYearTable(lookupDb);
+    chinese::YearQuery lookup(lookupDb);
+
     constexpr int Blocks = 21, Calls = 500;
     std::vector<double> refresh, writes, chineseSign;
     for (int b = 0; b < Blocks; ++b) {
@@ -59,7 +64,7 @@ int main(int argc, char **argv)
             for (int k = 0; k < 15; ++k)
                 edits[k]->setText(QString::number(base * 15 + k));
         }));
-        chineseSign.push_back(timeBlock(Calls, [&](int i) { form.ShowChineseSign(1950 + i % 60, 1 + i % 12, 1 + i % 28); }));
+        chineseSign.push_back(timeBlock(Calls, [&](int i) { chinese::signOf(&lookup, 1950 + i % 60, 1 + i % 12, 1 + i % 28); }));
     }
 
     std::vector<double> build, load;
@@ -79,7 +84,7 @@ int main(int argc, char **argv)
 
     const double r = median(refresh), w = median(writes);
     std::printf("refresh: %.1f us   15 line-edit writes: %.1f us   ratio %.2f\n", r, w, r / w);
-    std::printf("ShowChineseSign: %.1f us per call\n", median(chineseSign));
+    std::printf("Chinese sign lookup: %.1f us per call\n", median(chineseSign));
     std::printf("table load: %.0f us   whole window build: %.0f us   load share %.0f%%\n",
                 median(load), median(build), 100.0 * median(load) / median(build));
     return 0;

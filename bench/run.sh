@@ -9,17 +9,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-5} idle=${IDLE:-60} settle=${SETTLE:-3}
 build=$root/build-bench
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target talvira talvira-floor talvira-refresh-bench >/dev/null
-cc -O2 -o "$build/launch" "$root/bench/launch.c" -lX11
-
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+if [ -z "${TALVIRA_XVFB:-}" ]; then
+  "$root/scripts/install-deps.sh"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target talvira talvira-floor talvira-refresh-bench >/dev/null
+  cc -O2 -o "$build/launch" "$root/bench/launch.c" -lX11
+  TALVIRA_XVFB=1 SCREEN=1024x768x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
 
 results=$(mktemp)
 for i in $(seq 1 "$runs"); do

@@ -5,16 +5,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 duration=${DURATION:-600} interval=${INTERVAL:-30}
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" >/dev/null
-display=:$((300 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-DISPLAY=$display "$root/build/talvira" 2>/dev/null &
+if [ -z "${TALVIRA_XVFB:-}" ]; then
+  "$root/scripts/install-deps.sh"
+  "$root/scripts/build.sh" >/dev/null
+  TALVIRA_XVFB=1 SCREEN=1024x768x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
+fi
+"$root/build/talvira" 2>/dev/null &
 app=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-sleep 3
+trap 'kill $app 2>/dev/null || true' EXIT
+sleep 3 # let start-up settle before the first sample
 first_rss="" first_fd=""
 printf '%8s %10s %5s\n' "seconds" "RSS (KiB)" "fds"
 for ((t = 0; t <= duration; t += interval)); do

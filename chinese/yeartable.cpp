@@ -302,6 +302,15 @@ Sign signByRule(int year, int month)
     return {QString::fromUtf16(signTable[s].name), QString::fromUtf16(elementTable[e / 2].name)};
 }
 
+Sign signOf(YearQuery *table, int year, int month, int day)
+{
+    if (!table)
+        return {QStringLiteral("Inconnu"), QStringLiteral("Inconnu")};
+    if (std::optional<Sign> row = table->find(year, month, day))
+        return *row;
+    return signByRule(year, month);
+}
+
 QString isoDateText(int year, int month, int day)
 {
     return QStringLiteral("%1-%2-%3")

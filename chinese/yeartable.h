@@ -47,6 +47,11 @@ QString elementNameForKey(const QString &key);
 // with the year before.
 Sign signByRule(int year, int month);
 
+// The sign of a birth date: the table's row that holds it, else the rule;
+// "Inconnu" for both without a table (its load failed). Throws QueryError.
+class YearQuery;
+Sign signOf(YearQuery *table, int year, int month, int day);
+
 // 'YYYY-MM-DD', the form the table's dates are stored in.
 QString isoDateText(int year, int month, int day);
 

@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program.
-# Without a display, it starts one on Xvfb (:99) for the program's lifetime.
+# Without a display, it starts an Xvfb of its own for the program's lifetime.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
-  echo "No display: starting Xvfb on :99 (see the window with: DISPLAY=:99 import -window root shot.png)"
-  Xvfb :99 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true' EXIT
-  export DISPLAY=:99
-  sleep 1
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  exec "$root/scripts/with-xvfb.sh" bash -c \
+    'echo "No display: started Xvfb on $DISPLAY (see the window with: DISPLAY=$DISPLAY import -window root shot.png)"; exec "$0"' \
+    "$root/build/talvira"
 fi
-"$root/build/talvira"
+exec "$root/build/talvira"

@@ -1,7 +1,7 @@
 // Random keystrokes, wheel turns and pastes into the date and time inputs:
 // the window stays alive and every field matches its inputs.
 #include "helpers.h"
-#include "ui/errorbox.h"
+#include "errorbox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,12 @@
-// The Chinese year table: its rows, the window's lookups through SQLite,
-// and agreement between table and rule.
-#include "chinese/yeartable.h"
-#include "helpers.h"
+// The Chinese year table: its rows, the lookups through SQLite, and
+// agreement between table and rule.
+#include "chinese_rows.h"
+#include "yeartable.h"
 
 #include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
 
 class TestChinese : public QObject {
     Q_OBJECT
@@ -18,19 +21,25 @@ private slots:
     void unknownKeys();
 
 private:
-    std::unique_ptr<TMainForm> m_form;
+    QSqlDatabase m_db;
+    std::unique_ptr<chinese::YearQuery> m_query;
 };
 
 
 void TestChinese::initTestCase()
 {
-    m_form = makeForm(std::make_shared<moments::TDateTime>(46000.5));
-    QVERIFY(m_form->chineseTableLoaded());
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("years"));
+    m_db.setDatabaseName(QStringLiteral(":memory:"));
+    chinese::loadYearTable(m_db);
+    m_query = std::make_unique<chinese::YearQuery>(m_db);
 }
 
 void TestChinese::cleanupTestCase()
 {
-    m_form.reset();
+    m_query.reset();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("years"));
 }
 
 void TestChinese::tableInvariants()
@@ -64,8 +73,7 @@ void TestChinese::tableInvariants()
 
 void TestChinese::loadedTable()
 {
-    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
-    QSqlQuery q(db);
+    QSqlQuery q(m_db);
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), MIN(`start`), MAX(`end`), typeof(`start`) FROM chinese")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 200);
@@ -121,18 +129,22 @@ void TestChinese::signs()
     QFETCH(QDate, date);
     QFETCH(QString, sign);
     QFETCH(QString, element);
-    // Through the window's own refresh, twice: no stale result.
+    // Twice, with another date between: no stale result.
     for (int i = 0; i < 2; ++i) {
-        m_form->ShowChineseSign(date.year(), date.month(), date.day());
-        QCOMPARE(field(m_form.get(), "lblChineseSign"), sign);
-        QCOMPARE(field(m_form.get(), "lblChineseElement"), element);
+        const chinese::Sign s = chinese::signOf(m_query.get(), date.year(), date.month(), date.day());
+        QCOMPARE(s.sign, sign);
+        QCOMPARE(s.element, element);
+        chinese::signOf(m_query.get(), 1985, 3, 12);
     }
+    // Without a table (a failed load) both read "Inconnu".
+    const chinese::Sign none = chinese::signOf(nullptr, date.year(), date.month(), date.day());
+    QCOMPARE(none.sign, QStringLiteral("Inconnu"));
+    QCOMPARE(none.element, QStringLiteral("Inconnu"));
 }
 
 void TestChinese::tableAgreesWithRule()
 {
-    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
-    chinese::YearQuery query(db);
+    chinese::YearQuery query(m_db);
     for (int year = 1900; year <= 2099; ++year) {
         for (QDate d(year, 3, 1); d.year() == year; d = d.addDays(1)) {
             const auto row = query.find(year, d.month(), d.day());
@@ -155,5 +167,5 @@ void TestChinese::unknownKeys()
     QCOMPARE(chinese::elementNameForKey(QStringLiteral("Wood")), QStringLiteral("Bois"));
 }
 
-QTEST_MAIN(TestChinese)
+QTEST_GUILESS_MAIN(TestChinese)
 #include "tst_chinese.moc"

@@ -1,7 +1,7 @@
 // With no SQLite driver to load: one error box at start-up, "Inconnu" in
 // the Chinese fields, and age counts that keep moving.
 #include "helpers.h"
-#include "ui/errorbox.h"
+#include "errorbox.h"
 
 #include <QTemporaryDir>
 

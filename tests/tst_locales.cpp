@@ -76,8 +76,12 @@ void TestLocales::statusTextInEveryLocale()
         const QString timePart = shown.mid(loc.toString(date, QLocale::ShortFormat).size() + 1);
         QVERIFY2(!stray.match(timePart).hasMatch(), qPrintable(name + QLatin1String(": ") + shown));
         QVERIFY2(!timePart.contains(QLatin1String("UTC")), qPrintable(name));
-        // Where Qt reads its own long form back, it reads ours back too.
-        const bool qtReadsOwn = loc.toDateTime(full, loc.timeFormat(QLocale::LongFormat)).time() == time;
+        // Where Qt reads back its own short time form (no zone; reading a
+        // zone name overflows a buffer in Qt 6.4 for some locales), it reads
+        // ours back too. Some locales' AM/PM words it cannot read at all.
+        const QString shortFormat = loc.timeFormat(QLocale::ShortFormat);
+        const QTime minute(14, 30);
+        const bool qtReadsOwn = loc.toTime(loc.toString(minute, shortFormat), shortFormat) == minute;
         if (qtReadsOwn) {
             QVERIFY2(loc.toTime(timePart, statustext::timeFormat(loc)) == time,
                      qPrintable(name + QLatin1String(": ") + timePart + QLatin1String(" / ")
@@ -88,7 +92,7 @@ void TestLocales::statusTextInEveryLocale()
         ++checked;
     }
     QVERIFY(checked > 600);
-    qInfo("Qt cannot read back its own long time form in %lld locales: %s", qlonglong(unreadable.size()),
+    qInfo("Qt cannot read back its own short time form in %lld locales: %s", qlonglong(unreadable.size()),
           qPrintable(unreadable.join(QLatin1Char(' '))));
 }
 

@@ -1,8 +1,8 @@
 // The main window: start-up values, refresh, layouts, clock, failure reports.
 #include "application.h"
 #include "helpers.h"
-#include "ui/errorbox.h"
-#include "ui/signicons.h"
+#include "errorbox.h"
+#include "signicons.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -33,7 +33,6 @@ private slots:
     void statusText();
     void accessibleNames();
     void signIconSurvivesLateModule();
-    void zodiacErrorLeavesFieldsAlone();
     void reportText_data();
     void reportText();
     void repeatingFailureReportedOnce();
@@ -298,23 +297,6 @@ void TestMainForm::signIconSurvivesLateModule()
     // Drawn at 200%: the 32 px picture is chosen.
     const QPixmap sharp = module.ImageListSign->icon(4).pixmap(QSize(16, 16), 2.0);
     QCOMPARE(sharp.size(), QSize(32, 32));
-}
-
-void TestMainForm::zodiacErrorLeavesFieldsAlone()
-{
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
-    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 3, 21));
-    auto *glyph = child<TGlyph>(form.get(), "imgSymbol");
-    for (int month : {0, 13}) {
-        try {
-            form->GetZodiacSign(month, 10);
-            QFAIL("no error raised");
-        } catch (const std::exception &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Signe astrologique manquant"));
-        }
-        QCOMPARE(glyph->imageIndex(), 0);
-        QCOMPARE(field(form.get(), "lblElement"), QStringLiteral("Feu"));
-    }
 }
 
 void TestMainForm::reportText_data()

@@ -1,5 +1,5 @@
 // Moments against Qt's own calendar, and the worked span examples.
-#include "moments/moments.h"
+#include "moments.h"
 
 #include <QDate>
 #include <QtTest>

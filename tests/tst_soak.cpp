@@ -1,7 +1,7 @@
 // 100,000 refreshes with a clock that crosses the whole calendar and back,
 // with the jumps a changed system clock makes.
 #include "helpers.h"
-#include "ui/errorbox.h"
+#include "errorbox.h"
 
 #include <QRandomGenerator>
 

@@ -2,8 +2,8 @@
 // for the README. Run under a real display (scripts/screenshots.sh uses Xvfb).
 #include "application.h"
 #include "mainform.h"
-#include "ui/about.h"
-#include "ui/signicons.h"
+#include "about.h"
+#include "signicons.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -1,0 +1,60 @@
+// What a birth reads as at a given moment: every text of the main window's
+// result fields, computed without a window. Qt Core only.
+#pragma once
+
+#include "moments.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <functional>
+
+namespace reading {
+
+struct ChineseSign {
+    QString sign;
+    QString element;
+};
+// The Chinese sign of a birth date (year 1..9999, month, day); may throw.
+using ChineseLookup = std::function<ChineseSign(int year, int month, int day)>;
+
+// The fields in the order the refresh fills them.
+enum Field {
+    Sign, Element, ChineseSignField, ChineseElement, Indian, Stone, LifePath, PersonalYear,
+    Years, Months, Weeks, Days, Hours, Minutes, Seconds,
+    FieldCount
+};
+
+struct Reading {
+    std::array<QString, FieldCount> text;
+    // How many fields, from the first, hold their new text; all of them
+    // unless a step threw, which leaves the later ones as they were.
+    int filled = 0;
+    // 1 (Bélier) .. 12 (Poissons); the sign icon is entry signNumber - 1.
+    int signNumber = 0;
+};
+
+// The western sign's number, name and element; throws "Signe astrologique
+// manquant" for a month outside 1..12.
+struct Zodiac {
+    int number;
+    QString name;
+    QString element;
+};
+Zodiac GetZodiacSign(int month, int day);
+QString GetIndianSign(int month, int day);
+QString GetBirthStone(int month);
+int GetNumerologyNumber(int year, int month, int day);
+
+// Fills `out` step by step; a throwing step leaves `filled` at the fields
+// written before it. `seps` words a conversion error.
+void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
+              const ChineseLookup &chinese, const moments::Separators &seps = {});
+
+// The whole reading; throws what a step throws.
+Reading read(const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
+             const ChineseLookup &chinese, const moments::Separators &seps = {});
+
+} // namespace reading

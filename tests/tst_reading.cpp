@@ -1,0 +1,256 @@
+// What a birth reads as: the western and native signs, the birthstone,
+// numerology and the whole reading at a moment, without a window.
+#include "calculators.h"
+#include "reading.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+class TestReading : public QObject {
+    Q_OBJECT
+private slots:
+    void everyDayOfALeapYear();
+    void outOfRangeMonths();
+    void numerology_data();
+    void numerology();
+    void numerologyIdentity();
+    void signBoundaries_data();
+    void signBoundaries();
+    void zodiacOutsideMonthsRaises();
+    void whole_data();
+    void whole();
+    void failingStepKeepsEarlierFields();
+};
+
+namespace {
+
+struct From {
+    int month, day;
+    const char *name;
+};
+
+// Expected results as first days, in calendar order from 1 January.
+const From westernStarts[] = {
+    {1, 1, "Capricorne"}, {1, 20, "Verseau"},  {2, 19, "Poissons"},   {3, 21, "Bélier"},
+    {4, 21, "Taureau"},   {5, 21, "Gémeaux"},  {6, 21, "Cancer"},     {7, 21, "Lion"},
+    {8, 22, "Vierge"},    {9, 23, "Balance"},  {10, 23, "Scorpion"},  {11, 23, "Sagittaire"},
+    {12, 22, "Capricorne"},
+};
+const From nativeStarts[] = {
+    {1, 1, "Loutre"},   {1, 6, "Ours"},        {2, 2, "Orignal"},  {3, 4, "Marmotte"},
+    {4, 1, "Lièvre"},   {4, 29, "Oie Blanche"}, {5, 27, "Saumon"}, {6, 24, "Chevreuil"},
+    {7, 23, "Aigle"},   {8, 20, "Tortue"},     {9, 17, "Bernache"}, {10, 15, "Castor"},
+    {11, 12, "Renard"}, {12, 10, "Loutre"},
+};
+const char *const signOrder[] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
+                                 "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poissons"};
+const char *const elementOrder[] = {"Feu", "Terre", "Air", "Eau"};
+const char *const stones[] = {"Grenat", "Améthyste", "Aigue-marine", "Diamant", "Émeraude", "Perle",
+                              "Rubis", "Péridot", "Saphir", "Opale", "Topaze", "Turquoise"};
+
+template <std::size_t N>
+QString lookUp(const From (&table)[N], const QDate &d)
+{
+    const char *name = nullptr;
+    for (const From &f : table) {
+        if (QDate(d.year(), f.month, f.day) <= d)
+            name = f.name;
+    }
+    return QString::fromUtf8(name);
+}
+
+} // namespace
+
+void TestReading::everyDayOfALeapYear()
+{
+    int days = 0;
+    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1), ++days) {
+        const QString where = d.toString(Qt::ISODate);
+        const int sign = calc::zodiacSignNumber(d.month(), d.day());
+        QVERIFY2(sign >= 1 && sign <= 12, qPrintable(where));
+        const QString western = lookUp(westernStarts, d);
+        QCOMPARE(calc::zodiacSignName(sign - 1), western);
+        QCOMPARE(QString::fromUtf8(signOrder[sign - 1]), western);
+        // Elements run Feu, Terre, Air, Eau from Bélier on.
+        QCOMPARE(calc::zodiacElementName((sign - 1) % 4), QString::fromUtf8(elementOrder[(sign - 1) % 4]));
+        QCOMPARE(calc::indianSign(d.month(), d.day()), lookUp(nativeStarts, d));
+        QCOMPARE(calc::birthStone(d.month()), QString::fromUtf8(stones[d.month() - 1]));
+    }
+    QCOMPARE(days, 366);
+}
+
+void TestReading::outOfRangeMonths()
+{
+    for (int month : {0, 13, -1, 127}) {
+        QCOMPARE(calc::zodiacSignNumber(month, 10), 0);
+        QCOMPARE(calc::indianSign(month, 10), QStringLiteral("Inconnu"));
+        QCOMPARE(calc::birthStone(month), QString());
+    }
+    QCOMPARE(calc::indianSign(4, 0), QStringLiteral("Inconnu"));
+}
+
+void TestReading::numerology_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("number");
+    QTest::newRow("1990-07-15") << 1990 << 7 << 15 << 5;
+    QTest::newRow("personal 2017") << 2017 << 7 << 15 << 5;
+    QTest::newRow("personal 2024") << 2024 << 7 << 15 << 3;
+    QTest::newRow("two reductions") << 1985 << 12 << 29 << 1;
+    QTest::newRow("2000-08-09") << 2000 << 8 << 9 << 1;
+    QTest::newRow("11 reduced") << 2000 << 2 << 7 << 2;
+    QTest::newRow("22 reduced") << 1981 << 1 << 2 << 4;
+    QTest::newRow("no reduction") << 2000 << 1 << 1 << 4;
+    QTest::newRow("0001-01-01") << 1 << 1 << 1 << 3;
+    QTest::newRow("largest sum") << 9999 << 9 << 29 << 2;
+}
+
+void TestReading::numerology()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, number);
+    QCOMPARE(calc::numerologyNumber(year, month, day), number);
+}
+
+void TestReading::numerologyIdentity()
+{
+    QCOMPARE(calc::reduceDigits(u""), 0);
+    for (QDate d(1, 1, 1); d <= QDate(9999, 12, 31); d = d.addDays(97)) {
+        int s = 0;
+        for (int v : {d.day(), d.month(), d.year()})
+            for (; v > 0; v /= 10)
+                s += v % 10;
+        QCOMPARE(calc::numerologyNumber(d.year(), d.month(), d.day()), 1 + (s - 1) % 9);
+    }
+}
+
+void TestReading::signBoundaries_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("icon");
+    // First and last day of every sign, Bélier first.
+    const struct { int m1, d1, m2, d2; const char *sign, *element; } signs[] = {
+        {3, 21, 4, 20, "Bélier", "Feu"},        {4, 21, 5, 20, "Taureau", "Terre"},
+        {5, 21, 6, 20, "Gémeaux", "Air"},       {6, 21, 7, 20, "Cancer", "Eau"},
+        {7, 21, 8, 21, "Lion", "Feu"},          {8, 22, 9, 22, "Vierge", "Terre"},
+        {9, 23, 10, 22, "Balance", "Air"},      {10, 23, 11, 22, "Scorpion", "Eau"},
+        {11, 23, 12, 21, "Sagittaire", "Feu"},  {12, 22, 1, 19, "Capricorne", "Terre"},
+        {1, 20, 2, 18, "Verseau", "Air"},       {2, 19, 3, 20, "Poissons", "Eau"},
+    };
+    int icon = 0;
+    for (const auto &s : signs) {
+        const QString name = QString::fromUtf8(s.sign);
+        QTest::addRow("%s first %02d-%02d", s.sign, s.m1, s.d1)
+            << s.m1 << s.d1 << name << QString::fromUtf8(s.element) << icon;
+        QTest::addRow("%s last %02d-%02d", s.sign, s.m2, s.d2)
+            << s.m2 << s.d2 << name << QString::fromUtf8(s.element) << icon;
+        ++icon;
+    }
+    QTest::newRow("29 February") << 2 << 29 << QStringLiteral("Poissons") << QStringLiteral("Eau") << 11;
+}
+
+void TestReading::signBoundaries()
+{
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, sign);
+    QFETCH(QString, element);
+    QFETCH(int, icon);
+    const reading::Zodiac z = reading::GetZodiacSign(month, day);
+    QCOMPARE(z.name, sign);
+    QCOMPARE(z.element, element);
+    QCOMPARE(z.number - 1, icon);
+    // The same through the whole reading.
+    const reading::Reading r = reading::read(QDate(2024, month, day), QTime(12, 0), 46000.5, {});
+    QCOMPARE(r.text[reading::Sign], sign);
+    QCOMPARE(r.text[reading::Element], element);
+    QCOMPARE(r.signNumber - 1, icon);
+}
+
+void TestReading::zodiacOutsideMonthsRaises()
+{
+    for (int month : {0, 13}) {
+        try {
+            reading::GetZodiacSign(month, 10);
+            QFAIL("no error raised");
+        } catch (const std::exception &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Signe astrologique manquant"));
+        }
+    }
+}
+
+void TestReading::whole_data()
+{
+    QTest::addColumn<QDateTime>("birth");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("fields"); // every field but the two Chinese ones
+    QTest::addColumn<int>("icon");
+    QTest::newRow("started at 14:30:10")
+        << QDateTime(QDate(2026, 12, 15), QTime(0, 0)) << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
+        << QStringList{"Sagittaire", "Feu", "Loutre", "Turquoise", "1", "1", "0", "0", "0", "0", "14", "870", "52210"}
+        << 8;
+    QTest::newRow("birth in the future")
+        << QDateTime(QDate(2030, 1, 2), QTime(0, 0)) << QDateTime(QDate(2029, 12, 31), QTime(12, 0))
+        << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "8", "7", "0", "0", "0", "1", "36", "2160", "129600"}
+        << 9;
+    QTest::newRow("across the origin")
+        << QDateTime(QDate(1899, 12, 29), QTime(18, 0)) << QDateTime(QDate(1899, 12, 30), QTime(6, 0))
+        << QStringList{"Capricorne", "Terre", "Loutre", "Turquoise", "5", "5", "0", "0", "0", "0", "12", "720", "43200"}
+        << 9;
+    QTest::newRow("the whole calendar")
+        << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
+        << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "3", "2", "9998", "119985", "521722",
+                       "3652058", "87649415", "5258964959", "315537897599"}
+        << 9;
+}
+
+void TestReading::whole()
+{
+    QFETCH(QDateTime, birth);
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, fields);
+    QFETCH(int, icon);
+    QList<QList<int>> asked;
+    const auto lookup = [&asked](int y, int m, int d) {
+        asked.append({y, m, d});
+        return reading::ChineseSign{QStringLiteral("signe"), QStringLiteral("élément")};
+    };
+    const QDate nd = now.date();
+    const QTime nt = now.time();
+    const moments::TDateTime at = moments::EncodeMoment(nd.year(), nd.month(), nd.day(), nt.hour(), nt.minute(),
+                                                        nt.second(), nt.msec());
+    const reading::Reading r = reading::read(birth.date(), birth.time(), at, lookup);
+    QCOMPARE(r.filled, int(reading::FieldCount));
+    QStringList shown(r.text.begin(), r.text.end());
+    QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("signe"));
+    QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("élément"));
+    QCOMPARE(shown, fields);
+    QCOMPARE(r.signNumber - 1, icon);
+    QCOMPARE(asked, (QList<QList<int>>{{birth.date().year(), birth.date().month(), birth.date().day()}}));
+}
+
+void TestReading::failingStepKeepsEarlierFields()
+{
+    reading::Reading r;
+    r.text.fill(QStringLiteral("avant"));
+    const auto failing = [](int, int, int) -> reading::ChineseSign { throw std::runtime_error("table"); };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             reading::readInto(r, QDate(1990, 7, 15), QTime(8, 30), 46000.5, failing));
+    QCOMPARE(r.filled, 2); // the western sign and element, written before the Chinese step
+    QCOMPARE(r.text[reading::Sign], QStringLiteral("Cancer"));
+    QCOMPARE(r.text[reading::Years], QStringLiteral("avant"));
+    // A birth before year 1 fails before any field.
+    QVERIFY_THROWS_EXCEPTION(moments::EConvertError,
+                             reading::readInto(r, QDate(0, 1, 1), QTime(0, 0), 46000.5, {}));
+    QCOMPARE(r.filled, 0);
+}
+
+QTEST_APPLESS_MAIN(TestReading)
+#include "tst_reading.moc"
