@@ -144,12 +144,8 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
-    m_yearQuery.reset();
-    if (!m_connectionName.isEmpty()) {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+    m_yearQuery.reset(); // its statement before the connection
+    m_database.reset();
 }
 
 TDateTime TMainForm::localNow()
@@ -220,12 +216,11 @@ void TMainForm::SpeedButton2Click()
 
 void TMainForm::LoadChineseYearTable()
 {
-    m_connectionName = QStringLiteral("talvira-years-%1").arg(reinterpret_cast<quintptr>(this));
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(QStringLiteral(":memory:"));
+    m_database = std::make_unique<chinese::Database>();
     try {
-        chinese::loadYearTable(m_db);
-        m_yearQuery = std::make_unique<chinese::YearQuery>(m_db);
+        m_database->open(m_env.database);
+        chinese::loadYearTable(*m_database);
+        m_yearQuery = std::make_unique<chinese::YearQuery>(*m_database);
         m_tableLoaded = true;
     } catch (const std::exception &e) {
         errorbox::show(QString::fromUtf8(e.what()));

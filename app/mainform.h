@@ -6,14 +6,13 @@
 #include "reading.h"
 
 #include <QMainWindow>
-#include <QSqlDatabase>
 
 #include <array>
 #include <functional>
 #include <memory>
 
 namespace Ui { class TMainForm; }
-namespace chinese { class YearQuery; }
+namespace chinese { class Database; class YearQuery; }
 class QDateTime;
 class QLabel;
 class QLineEdit;
@@ -28,6 +27,8 @@ public:
         Platform platform = currentPlatform();
         // The current local moment; tests put a fixed or moving clock here.
         std::function<moments::TDateTime()> now = &TMainForm::localNow;
+        // The year table's database; tests point it where none can open.
+        const char *database = ":memory:";
     };
 
     explicit TMainForm(QWidget *parent = nullptr);
@@ -71,8 +72,7 @@ private:
     TAboutBox *m_aboutBox = nullptr;
     QLabel *lblStatusText = nullptr;
     QTimer *tmrClock = nullptr;
-    QString m_connectionName;
-    QSqlDatabase m_db;
+    std::unique_ptr<chinese::Database> m_database;
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
     bool m_tableLoaded = false;
     std::array<QLineEdit *, reading::FieldCount> m_fields{};

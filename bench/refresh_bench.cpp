@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QSqlDatabase>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,8 +46,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < 15; ++i)
         edits.push_back(new QLineEdit(&floorWindow));
 
-    QSqlDatabase lookupDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-lookup"));
-    lookupDb.setDatabaseName(QStringLiteral(":memory:"));
+    chinese::Database lookupDb;
+    lookupDb.open();
     chinese::loadYearTable(lookupDb);
     chinese::YearQuery lookup(lookupDb);
 
@@ -71,14 +70,9 @@ int main(int argc, char **argv)
     for (int b = 0; b < 11; ++b) {
         build.push_back(timeBlock(1, [&](int) { TMainForm f(env); }));
         load.push_back(timeBlock(1, [&](int) {
-            const QString name = QStringLiteral("bench-%1").arg(b);
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-                db.setDatabaseName(QStringLiteral(":memory:"));
-                chinese::loadYearTable(db);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(name);
+            chinese::Database db;
+            db.open();
+            chinese::loadYearTable(db);
         }));
     }
 

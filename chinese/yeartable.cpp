@@ -1,7 +1,7 @@
 // Row literals and SQL of the Chinese year table.
 #include "yeartable.h"
 
-#include <QSqlError>
+#include <sqlite3.h>
 
 namespace chinese {
 
@@ -244,50 +244,61 @@ QString nameForKey(const KeyName (&table)[N], const QString &key)
     return QStringLiteral("Inconnu");
 }
 
-// The driver's and the database's words, each once: QSqlError::text()
-// joins both, and they are often the same ("Driver not loaded").
-QString detail(const QSqlError &error)
+// SQLite's own words for the last failure on `db`, after ours.
+QString detail(sqlite3 *db)
 {
-    const QString driver = error.driverText().trimmed();
-    const QString database = error.databaseText().trimmed();
-    if (database.isEmpty() || database == driver)
-        return driver;
-    if (driver.isEmpty())
-        return database;
-    return driver + QStringLiteral(" (") + database + QLatin1Char(')');
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
 
-[[noreturn]] void throwLoadError(const QSqlError &error)
+[[noreturn]] void throwLoadError(sqlite3 *db)
 {
     throw LoadError(QStringLiteral("La table des années chinoises n'a pas pu être chargée : %1")
-                        .arg(detail(error)).toStdString());
+                        .arg(detail(db)).toStdString());
 }
 
-[[noreturn]] void throwQueryError(const QSqlError &error)
+[[noreturn]] void throwQueryError(sqlite3 *db)
 {
     throw QueryError(QStringLiteral("La recherche du signe chinois a échoué : %1")
-                         .arg(detail(error)).toStdString());
+                         .arg(detail(db)).toStdString());
 }
 
-void exec(QSqlQuery &q, const QString &sql)
+void exec(sqlite3 *db, const QByteArray &sql)
 {
-    if (!q.exec(sql))
-        throwLoadError(q.lastError());
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwLoadError(db);
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
 }
 
 } // namespace
 
-void loadYearTable(QSqlDatabase &db)
+Database::~Database()
 {
-    if (!db.isOpen() && !db.open())
-        throwLoadError(db.lastError());
-    QSqlQuery q(db);
-    exec(q, QString::fromLatin1(CreateTableSql));
-    exec(q, QStringLiteral("BEGIN"));
+    sqlite3_close(m_db);
+}
+
+void Database::open(const char *name)
+{
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    const int rc = sqlite3_open_v2(name, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        throwLoadError(m_db); // the handle, when there is one, carries the reason
+}
+
+void loadYearTable(Database &database)
+{
+    sqlite3 *db = database.handle();
+    exec(db, CreateTableSql);
+    exec(db, "BEGIN");
     const QString insert = QString::fromLatin1(InsertSql);
     for (const char *row : RowLiterals)
-        exec(q, insert.arg(QLatin1String(row)));
-    exec(q, QStringLiteral("END"));
+        exec(db, insert.arg(QLatin1String(row)).toUtf8());
+    exec(db, "END");
 }
 
 QString signNameForKey(const QString &key) { return nameForKey(signTable, key); }
@@ -319,28 +330,37 @@ QString isoDateText(int year, int month, int day)
         .arg(day, 2, 10, QLatin1Char('0'));
 }
 
-YearQuery::YearQuery(const QSqlDatabase &db)
-    : m_query(db)
+YearQuery::YearQuery(Database &db)
+    : m_db(db.handle())
 {
+}
+
+YearQuery::~YearQuery()
+{
+    sqlite3_finalize(m_statement);
 }
 
 std::optional<Sign> YearQuery::find(int year, int month, int day)
 {
-    if (!m_prepared) {
-        if (!m_query.prepare(QString::fromLatin1(SelectSql)))
-            throwQueryError(m_query.lastError());
-        m_prepared = true;
-    }
-    const QString date = isoDateText(year, month, day);
-    m_query.bindValue(0, date);
-    m_query.bindValue(1, date);
-    if (!m_query.exec())
-        throwQueryError(m_query.lastError());
+    if (!m_statement && sqlite3_prepare_v2(m_db, SelectSql, -1, &m_statement, nullptr) != SQLITE_OK)
+        throwQueryError(m_db);
+    const QByteArray date = isoDateText(year, month, day).toLatin1();
+    sqlite3_reset(m_statement);
+    // Bound as text, so SQLite compares it with the stored dates as text.
+    if (sqlite3_bind_text(m_statement, 1, date.constData(), int(date.size()), SQLITE_TRANSIENT) != SQLITE_OK
+        || sqlite3_bind_text(m_statement, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        throwQueryError(m_db);
     std::optional<Sign> result;
-    if (m_query.next())
-        result = Sign{signNameForKey(m_query.value(1).toString()),
-                      elementNameForKey(m_query.value(0).toString())};
-    m_query.finish();
+    switch (sqlite3_step(m_statement)) {
+    case SQLITE_ROW:
+        result = Sign{signNameForKey(columnText(m_statement, 1)), elementNameForKey(columnText(m_statement, 0))};
+        break;
+    case SQLITE_DONE:
+        break;
+    default:
+        throwQueryError(m_db);
+    }
+    sqlite3_reset(m_statement);
     return result;
 }
 

@@ -2,13 +2,14 @@
 // in-memory SQLite database, and the French names of its keys.
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 
 #include <array>
 #include <optional>
 #include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace chinese {
 
@@ -30,9 +31,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs the create statement, BEGIN, one insert per row and END on `db`.
-// Throws LoadError on a failure.
-void loadYearTable(QSqlDatabase &db);
+// One SQLite connection, closed (and an in-memory database discarded) with it.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens `name`; ":memory:" is a private database of its own, empty at
+    // every opening. Throws LoadError.
+    void open(const char *name = ":memory:");
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// Runs the create statement, BEGIN, one insert per row and END on the
+// opened `db`. Throws LoadError on a failure.
+void loadYearTable(Database &db);
 
 struct Sign {
     QString sign;
@@ -58,14 +76,18 @@ QString isoDateText(int year, int month, int day);
 // One prepared select, run afresh for every date.
 class YearQuery {
 public:
-    explicit YearQuery(const QSqlDatabase &db);
+    explicit YearQuery(Database &db);
+    ~YearQuery();
+    YearQuery(const YearQuery &) = delete;
+    YearQuery &operator=(const YearQuery &) = delete;
+
     // The row holding the date, or nothing when no row does.
     // Throws QueryError when the statement fails.
     std::optional<Sign> find(int year, int month, int day);
 
 private:
-    QSqlQuery m_query;
-    bool m_prepared = false;
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
 };
 
 } // namespace chinese

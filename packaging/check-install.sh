@@ -33,7 +33,7 @@ deb=$(ls "$stage"/deb/*.deb)
 info=$(dpkg-deb -f "$deb" Package Version Depends)
 echo "$info"
 grep -q "^Version: $version$" <<<"$info" || { echo "package version is not $version"; status=1; }
-grep -q 'libqt6sql6-sqlite' <<<"$info" || { echo "package does not depend on libqt6sql6-sqlite"; status=1; }
+grep -q 'libsqlite3-0' <<<"$info" || { echo "package does not depend on libsqlite3-0"; status=1; }
 grep -q 'libqt6widgets6' <<<"$info" || { echo "package lacks the Qt Widgets dependency"; status=1; }
 contents=$(dpkg-deb -c "$deb")
 for f in "${expected[@]}"; do

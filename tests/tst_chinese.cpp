@@ -3,7 +3,7 @@
 #include "chinese_rows.h"
 #include "yeartable.h"
 
-#include <QSqlQuery>
+#include <sqlite3.h>
 #include <QtTest>
 
 #include <memory>
@@ -19,17 +19,17 @@ private slots:
     void signs();
     void tableAgreesWithRule();
     void unknownKeys();
+    void failures();
 
 private:
-    QSqlDatabase m_db;
+    chinese::Database m_db;
     std::unique_ptr<chinese::YearQuery> m_query;
 };
 
 
 void TestChinese::initTestCase()
 {
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("years"));
-    m_db.setDatabaseName(QStringLiteral(":memory:"));
+    m_db.open();
     chinese::loadYearTable(m_db);
     m_query = std::make_unique<chinese::YearQuery>(m_db);
 }
@@ -37,9 +37,6 @@ void TestChinese::initTestCase()
 void TestChinese::cleanupTestCase()
 {
     m_query.reset();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("years"));
 }
 
 void TestChinese::tableInvariants()
@@ -73,13 +70,20 @@ void TestChinese::tableInvariants()
 
 void TestChinese::loadedTable()
 {
-    QSqlQuery q(m_db);
-    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), MIN(`start`), MAX(`end`), typeof(`start`) FROM chinese")));
-    QVERIFY(q.next());
-    QCOMPARE(q.value(0).toInt(), 200);
-    QCOMPARE(q.value(1).toString(), QStringLiteral("1900-01-31"));
-    QCOMPARE(q.value(2).toString(), QStringLiteral("2100-02-08"));
-    QCOMPARE(q.value(3).toString(), QStringLiteral("text"));
+    sqlite3_stmt *q = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(m_db.handle(),
+                                "SELECT COUNT(*), MIN(`start`), MAX(`end`), typeof(`start`) FROM chinese", -1, &q,
+                                nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_step(q), SQLITE_ROW);
+    const auto text = [q](int column) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(q, column))); };
+    QCOMPARE(sqlite3_column_int(q, 0), 200);
+    QCOMPARE(text(1), QStringLiteral("1900-01-31"));
+    QCOMPARE(text(2), QStringLiteral("2100-02-08"));
+    QCOMPARE(text(3), QStringLiteral("text"));
+    sqlite3_finalize(q);
+    // Autocommit again: END closed the transaction.
+    QCOMPARE(sqlite3_get_autocommit(m_db.handle()), 1);
 }
 
 void TestChinese::signs_data()
@@ -165,6 +169,37 @@ void TestChinese::unknownKeys()
     QCOMPARE(chinese::signNameForKey(QStringLiteral("rat")), QStringLiteral("Inconnu"));
     QCOMPARE(chinese::elementNameForKey(QStringLiteral("")), QStringLiteral("Inconnu"));
     QCOMPARE(chinese::elementNameForKey(QStringLiteral("Wood")), QStringLiteral("Bois"));
+}
+
+void TestChinese::failures()
+{
+    // A database that cannot open, and a table that does not exist: French
+    // words first, SQLite's own once at the end.
+    chinese::Database nowhere;
+    try {
+        nowhere.open("/nonexistent-talvira/years.db");
+        QFAIL("opened");
+    } catch (const chinese::LoadError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("La table des années chinoises n'a pas pu être chargée : unable to open database file"));
+    }
+    chinese::Database empty;
+    empty.open();
+    chinese::YearQuery query(empty);
+    try {
+        query.find(1990, 7, 15);
+        QFAIL("found");
+    } catch (const chinese::QueryError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("La recherche du signe chinois a échoué : no such table: chinese"));
+    }
+    // A second load on the same database fails at the create statement.
+    try {
+        chinese::loadYearTable(m_db);
+        QFAIL("loaded twice");
+    } catch (const chinese::LoadError &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).endsWith(QLatin1String("table `chinese` already exists")), e.what());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChinese)

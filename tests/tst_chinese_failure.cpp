@@ -1,9 +1,8 @@
-// With no SQLite driver to load: one error box at start-up, "Inconnu" in
-// the Chinese fields, and age counts that keep moving.
+// With a database that cannot open: one error box at start-up, "Inconnu"
+// in the Chinese fields, and age counts that keep moving.
 #include "helpers.h"
 #include "errorbox.h"
 
-#include <QTemporaryDir>
 
 class TestChineseFailure : public QObject {
     Q_OBJECT
@@ -13,17 +12,19 @@ private slots:
 
 void TestChineseFailure::missingDriver()
 {
-    QTemporaryDir noPlugins;
-    QCoreApplication::setLibraryPaths({noPlugins.path()});
     QStringList boxes;
     errorbox::setHandler([&boxes](const QString &text) { boxes << text; });
 
     auto now = std::make_shared<moments::TDateTime>(46000.25);
-    auto form = makeForm(now);
+    TMainForm::Environment env;
+    env.platform = Platform::Linux;
+    env.now = [now] { return *now; };
+    env.database = "/nonexistent-talvira/years.db";
+    auto form = std::make_unique<TMainForm>(env);
     QVERIFY(!form->chineseTableLoaded());
     QCOMPARE(boxes.size(), 1);
     // In French, the driver's own words once at the end.
-    QCOMPARE(boxes[0], QStringLiteral("La table des années chinoises n'a pas pu être chargée : Driver not loaded"));
+    QCOMPARE(boxes[0], QStringLiteral("La table des années chinoises n'a pas pu être chargée : unable to open database file"));
     QCOMPARE(field(form.get(), "lblChineseSign"), QStringLiteral("Inconnu"));
     QCOMPARE(field(form.get(), "lblChineseElement"), QStringLiteral("Inconnu"));
 
