@@ -4,6 +4,9 @@
 #include "errorbox.h"
 #include "signicons.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <memory>
 
 TApplication::TApplication(int &argc, char **argv)
@@ -13,6 +16,14 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationVersion(QStringLiteral(TALVIRA_VERSION));
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
     setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
+    // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
+    // whatever the system's language: the whole interface is French.
+    // Without the file Qt keeps its English texts.
+    auto *qtTexts = new QTranslator(this);
+    if (qtTexts->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
+    else
+        delete qtTexts;
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #include "mainform.h"
 #include "about.h"
 #include "errorbox.h"
+#include "resultfield.h"
 #include "signicons.h"
 #include "statustext.h"
 #include "yeartable.h"
@@ -8,8 +9,14 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -62,15 +69,13 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     , m_env(env)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
-    setFixedSize(233, 615);
+    setFixedSize(233, 615); // until FormShow sizes the window from its content
 
     lblStatusText = new QLabel(ui->statusBar);
     lblStatusText->setObjectName(QStringLiteral("lblStatusText"));
     lblStatusText->setAccessibleName(QStringLiteral("Date et heure"));
     lblStatusText->setContentsMargins(4, 0, 4, 0);
     ui->statusBar->addWidget(lblStatusText, 1);
-    ui->statusBar->setFixedHeight(22);
     ui->statusBar->setFocusPolicy(Qt::NoFocus);
 
     // Own pictures: the style's standard icons go through an icon-theme
@@ -84,18 +89,25 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
         f.setBold(true);
         title->setFont(f);
     }
-    // Group headers read as section titles on a band of the button colour.
+    // Group headers read as bold section titles on a band of their own.
     for (QWidget *row : ui->ListBox1Contents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!row->objectName().startsWith(QLatin1String("ListBoxGroupHeader")))
             continue;
         row->setAutoFillBackground(true);
-        row->setBackgroundRole(QPalette::Button);
+        m_headerRows << row;
         for (QLabel *label : row->findChildren<QLabel *>()) {
             QFont f = label->font();
             f.setBold(true);
             label->setFont(f);
             label->setContentsMargins(4, 0, 0, 0);
         }
+    }
+    paintHeaderBands();
+    // The label column: the labels of rows that hold a value.
+    for (QWidget *row : ui->ListBox1Contents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool holdsValue = row->findChild<TStyledCustomEdit *>() || row->findChild<TGlyph *>();
+        if (QLabel *label = row->findChild<QLabel *>(); holdsValue && label)
+            m_columnLabels << label;
     }
     ui->ListBox1->viewport()->setAutoFillBackground(false);
     ui->ListBox1Contents->setAutoFillBackground(false);
@@ -122,9 +134,15 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     connect(ui->cmdAbout, &QPushButton::clicked, this, &TMainForm::cmdAboutClick);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TMainForm::SpeedButton2Click);
-    setTabOrder(ui->Datepiker, ui->TimePicker);
-    setTabOrder(ui->TimePicker, isDesktopLayout(m_env.platform) ? static_cast<QWidget *>(ui->cmdAbout)
-                                                                 : ui->SpeedButton1);
+    // Tab: the inputs, every value top to bottom, then the About button.
+    const QList<QWidget *> tabOrder{ui->Datepiker, ui->TimePicker, ui->lblYear, ui->lblMonth, ui->lblWeek,
+                                    ui->lblDay, ui->lblHour, ui->lblMinute, ui->lblSecond, ui->lblSign,
+                                    ui->lblElement, ui->lblChineseSign, ui->lblChineseElement, ui->lblIndian,
+                                    ui->lblStone, ui->lblLifePath, ui->lblPersonnalYear,
+                                    isDesktopLayout(m_env.platform) ? static_cast<QWidget *>(ui->cmdAbout)
+                                                                    : ui->SpeedButton1};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     m_fields = {ui->lblSign, ui->lblElement, ui->lblChineseSign, ui->lblChineseElement, ui->lblIndian,
                 ui->lblStone, ui->lblLifePath, ui->lblPersonnalYear, ui->lblYear, ui->lblMonth, ui->lblWeek,
@@ -191,12 +209,118 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::FormShow()
 {
+    fitToContent();
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+        paintHeaderBands();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        if (isVisible())
+            fitToContent();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMainForm::paintHeaderBands()
+{
+    // A tint of the text colour over the window's: visible on light and
+    // dark palettes alike, where the button colour may equal the window's.
+    const QPalette base = palette();
+    const QColor window = base.color(QPalette::Window), text = base.color(QPalette::WindowText);
+    const auto mix = [](int a, int b) { return (a * 88 + b * 12) / 100; };
+    const QColor band(mix(window.red(), text.red()), mix(window.green(), text.green()),
+                      mix(window.blue(), text.blue()));
+    for (QWidget *row : std::as_const(m_headerRows)) {
+        QPalette p = row->palette();
+        p.setColor(QPalette::Window, band);
+        row->setPalette(p);
+    }
+}
+
+namespace {
+
+// `text` with every digit replaced by the font's widest one.
+QString widestDigits(const QString &text, const QFontMetrics &fm)
+{
+    QChar widest = u'0';
+    for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1)) {
+        if (fm.horizontalAdvance(d) > fm.horizontalAdvance(widest))
+            widest = d;
+    }
+    QString out = text;
+    for (QChar &c : out) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return out;
+}
+
+} // namespace
+
+void TMainForm::fitToContent()
+{
     // Rows as high as the date input as the style draws it.
-    const int h = ui->Datepiker->sizeHint().height();
+    const int rowHeight = ui->Datepiker->sizeHint().height();
     for (QWidget *row : ui->ListBox1Contents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (row->objectName().startsWith(QLatin1String("ListBox")))
-            row->setFixedHeight(h);
+            row->setFixedHeight(rowHeight);
     }
+    // The inputs: 217 wide, wider where the widest date needs it.
+    const int inputWidth = std::max({217, ui->Datepiker->widestDateWidth(), ui->TimePicker->sizeHint().width()});
+    ui->Datepiker->setFixedWidth(inputWidth);
+    ui->TimePicker->setFixedWidth(inputWidth);
+    // The label column: 128, wider where a label needs it.
+    int labelWidth = 128;
+    for (QLabel *label : std::as_const(m_columnLabels))
+        labelWidth = std::max(labelWidth, label->sizeHint().width() + 6);
+    for (QLabel *label : std::as_const(m_columnLabels))
+        label->setFixedWidth(labelWidth);
+    // Each field as wide as the widest text it can show.
+    for (int f = 0; f < reading::FieldCount; ++f) {
+        TStyledCustomEdit *field = m_fields[static_cast<std::size_t>(f)];
+        QStringList texts = reading::possibleTexts(static_cast<reading::Field>(f));
+        if (f == reading::ChineseSignField)
+            texts = chinese::allSignNames();
+        else if (f == reading::ChineseElement)
+            texts = chinese::allElementNames();
+        int width = 0;
+        for (const QString &t : std::as_const(texts))
+            width = std::max(width, field->widthFor(widestDigits(t, field->fontMetrics())));
+        field->setMinimumWidth(width);
+    }
+    ui->cmdAbout->setMinimumSize(ui->cmdAbout->sizeHint().expandedTo(QSize(97, 25)));
+    ui->LayoutBotton->setFixedHeight(std::max(37, ui->cmdAbout->minimumHeight() + 12));
+    ui->statusBar->setFixedHeight(std::max(22, lblStatusText->sizeHint().height() + 2));
+
+    // The window: what surrounds the list, plus the list's content.
+    ui->ListBox1Contents->layout()->activate();
+    if (QLayout *l = layout())
+        l->activate();
+    const QSize around = size() - ui->ListBox1->maximumViewportSize();
+    const QSize content = ui->ListBox1Contents->minimumSizeHint();
+    QSize target(std::max(233, around.width() + content.width()), std::max(615, around.height() + content.height()));
+    target = target.expandedTo(minimumSizeHint());
+    // Never taller than the screen: the list then scrolls, its bar beside
+    // the values rather than over them.
+    if (const QScreen *s = screen()) {
+        const int titleBar = std::max(frameGeometry().height() - geometry().height(),
+                                      style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        const int maxHeight = s->availableGeometry().height() - titleBar;
+        if (target.height() > maxHeight) {
+            target.setHeight(maxHeight);
+            target.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                    ui->ListBox1->verticalScrollBar());
+        }
+    }
+    setFixedSize(target);
 }
 
 void TMainForm::cmdAboutClick()

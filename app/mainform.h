@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "reading.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -15,7 +16,7 @@ namespace Ui { class TMainForm; }
 namespace chinese { class Database; class YearQuery; }
 class QDateTime;
 class QLabel;
-class QLineEdit;
+class TStyledCustomEdit;
 class QTimer;
 class TAboutBox;
 class TImageList;
@@ -57,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormShow();
@@ -64,6 +66,10 @@ private:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void LoadChineseYearTable();
+    // Sizes rows, inputs, label column, fields and the window from their
+    // content, within the screen.
+    void fitToContent();
+    void paintHeaderBands();
     // Writes the fields that the reading filled, and the sign icon.
     void showReading(const reading::Reading &r);
 
@@ -75,5 +81,7 @@ private:
     std::unique_ptr<chinese::Database> m_database;
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
     bool m_tableLoaded = false;
-    std::array<QLineEdit *, reading::FieldCount> m_fields{};
+    std::array<TStyledCustomEdit *, reading::FieldCount> m_fields{};
+    QList<QWidget *> m_headerRows;
+    QList<QLabel *> m_columnLabels;
 };

@@ -28,6 +28,56 @@ int GetNumerologyNumber(int year, int month, int day)
     return calc::numerologyNumber(year, month, day);
 }
 
+QStringList possibleTexts(Field field)
+{
+    using namespace moments;
+    QStringList texts;
+    const auto everyDay = [&texts](auto name) {
+        for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1)) {
+            const QString t = name(d.month(), d.day());
+            if (!texts.contains(t))
+                texts << t;
+        }
+    };
+    // The longest span there is: the first moment of the calendar to its last.
+    const TDateTime first = EncodeMoment(1, 1, 1, 0, 0, 0, 0);
+    const TDateTime last = EncodeMoment(9999, 12, 31, 23, 59, 59, 999);
+    switch (field) {
+    case Sign:
+        for (int slot = 0; slot < 12; ++slot)
+            texts << calc::zodiacSignName(slot);
+        break;
+    case Element:
+        for (int slot = 0; slot < 4; ++slot)
+            texts << calc::zodiacElementName(slot);
+        break;
+    case Indian:
+        everyDay([](int m, int d) { return calc::indianSign(m, d); });
+        break;
+    case Stone:
+        for (int month = 1; month <= 12; ++month)
+            texts << calc::birthStone(month);
+        break;
+    case LifePath:
+    case PersonalYear:
+        for (int n = 1; n <= 9; ++n)
+            texts << QString::number(n);
+        break;
+    case Years: texts << QString::number(SpanInYears(last, first)); break;
+    case Months: texts << QString::number(SpanInMonths(last, first)); break;
+    case Weeks: texts << QString::number(SpanInWeeks(last, first)); break;
+    case Days: texts << QString::number(SpanInDays(last, first)); break;
+    case Hours: texts << QString::number(SpanInHours(last, first)); break;
+    case Minutes: texts << QString::number(SpanInMinutes(last, first)); break;
+    case Seconds: texts << QString::number(SpanInSeconds(last, first)); break;
+    case ChineseSignField:
+    case ChineseElement:
+    case FieldCount:
+        break;
+    }
+    return texts;
+}
+
 void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
               const ChineseLookup &chinese, const moments::Separators &seps)
 {

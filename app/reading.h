@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
@@ -47,6 +48,11 @@ Zodiac GetZodiacSign(int month, int day);
 QString GetIndianSign(int month, int day);
 QString GetBirthStone(int month);
 int GetNumerologyNumber(int year, int month, int day);
+
+// Every text that `field` can show, for sizing it: the names it can take,
+// or for a count the largest it reaches within the calendar. The Chinese
+// fields come from the year table's names, not from here (empty).
+QStringList possibleTexts(Field field);
 
 // Fills `out` step by step; a throwing step leaves `filled` at the fields
 // written before it. `seps` words a conversion error.

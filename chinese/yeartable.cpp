@@ -301,6 +301,22 @@ void loadYearTable(Database &database)
     exec(db, "END");
 }
 
+QStringList allSignNames()
+{
+    QStringList names{QStringLiteral("Inconnu")};
+    for (const KeyName &kn : signTable)
+        names << QString::fromUtf16(kn.name);
+    return names;
+}
+
+QStringList allElementNames()
+{
+    QStringList names{QStringLiteral("Inconnu")};
+    for (const KeyName &kn : elementTable)
+        names << QString::fromUtf16(kn.name);
+    return names;
+}
+
 QString signNameForKey(const QString &key) { return nameForKey(signTable, key); }
 QString elementNameForKey(const QString &key) { return nameForKey(elementTable, key); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -56,6 +57,10 @@ struct Sign {
     QString sign;
     QString element;
 };
+
+// Every French name a sign or an element can read as, "Inconnu" included.
+QStringList allSignNames();
+QStringList allElementNames();
 
 // French name of a stored key, or "Inconnu" for a key not in the tables.
 QString signNameForKey(const QString &key);

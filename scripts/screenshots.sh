@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots from the real windows under Xvfb:
-# both layouts, the About tab and box, a dark palette and 200% scale.
+# Remakes the README's screenshots from the real windows under Xvfb on a
+# 1920 x 1080 screen: both layouts, the About tab and box, a dark palette,
+# GNOME's font (Cantarell 11 through the GTK platform theme) and 200% scale.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${TALVIRA_XVFB:-}" ]; then
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh"
   cmake --build "$root/build" --target talvira-screenshots >/dev/null
-  TALVIRA_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
+  TALVIRA_XVFB=1 SCREEN=1920x1080x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
 fi
 out=${1:-$root/docs/screenshots}
 mkdir -p "$out"
@@ -16,4 +17,9 @@ export QT_QPA_PLATFORM=xcb LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8
 "$root/build/talvira-screenshots" "$out"
 "$root/build/talvira-screenshots" "$out" -dark --dark
 QT_SCALE_FACTOR=2 "$root/build/talvira-screenshots" "$out" -200
+gnome=$(mktemp -d)
+trap 'rm -rf "$gnome"' EXIT
+mkdir -p "$gnome/gtk-3.0"
+printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$gnome/gtk-3.0/settings.ini"
+XDG_CONFIG_HOME=$gnome QT_QPA_PLATFORMTHEME=gtk3 "$root/build/talvira-screenshots" "$out" -gnome 2>/dev/null
 echo "Screenshots in $out"

@@ -1,5 +1,6 @@
 // The About box, its two links, and its place in both layouts.
 #include "about.h"
+#include "application.h"
 #include "helpers.h"
 #include "links.h"
 #include "talvira_config.h"
@@ -34,6 +35,10 @@ private slots:
     void looks();
     void desktopOpensModalBox();
     void phoneLayoutLinks();
+    void linkReadableOnEitherPalette();
+    void productNameInPixels();
+    void qtTextsInFrench();
+    void linksByKeyboard();
 
 private:
     LinkCatcher m_catcher;
@@ -183,5 +188,79 @@ void TestAbout::phoneLayoutLinks()
     QVERIFY(m_catcher.links[1].startsWith(QLatin1String("mailto:")));
 }
 
-QTEST_MAIN(TestAbout)
+void TestAbout::linkReadableOnEitherPalette()
+{
+    // Light: the specified opaque blue. Dark: lighter, at 4.5:1 at least.
+    QCOMPARE(TAboutBox::linkColour(QColor(0xef, 0xef, 0xef)), QColor(0xFF0000FFu));
+    QCOMPARE(TAboutBox::linkColour(Qt::white), QColor(0xFF0000FFu));
+    QVERIFY(TAboutBox::contrast(QColor(0x00, 0x00, 0xff), QColor(0x2b, 0x2b, 0x2b)) < 2);
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *mail = child<QLabel>(&box, "LabelEmail");
+        QWidget *behind = mail->parentWidget();
+        const QColor text = mail->palette().color(QPalette::WindowText);
+        const QColor background = behind->palette().color(behind->backgroundRole());
+        QCOMPARE(background, QColor(0x2b, 0x2b, 0x2b));
+        QVERIFY2(TAboutBox::contrast(text, background) >= 4.5, qPrintable(text.name()));
+        QCOMPARE(text.hslHue(), 240); // still blue
+    }
+    QApplication::setPalette(saved);
+}
+
+void TestAbout::productNameInPixels()
+{
+    QFont points(QStringLiteral("DejaVu Sans"), 10);
+    const QFont bigger = TAboutBox::productNameFont(points, 96);
+    QCOMPARE(bigger.pointSizeF(), 14.0);
+    QVERIFY(bigger.bold());
+    QFont pixels(QStringLiteral("DejaVu Sans"));
+    pixels.setPixelSize(16);
+    const QFont biggerPixels = TAboutBox::productNameFont(pixels, 96);
+    QCOMPARE(biggerPixels.pixelSize(), 16 + 5); // 4 pt at 96 dpi
+    QCOMPARE(TAboutBox::productNameFont(pixels, 192).pixelSize(), 16 + 11);
+}
+
+void TestAbout::qtTextsInFrench()
+{
+    // Qt's own translation, loaded by the application object.
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), QStringLiteral("Défiler jusqu'ici"));
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != QStringLiteral("&Copy"));
+}
+
+void TestAbout::linksByKeyboard()
+{
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    for (const char *name : {"imgDonate", "LabelEmail"}) {
+        auto *link = child<QLabel>(&box, name);
+        QCOMPARE(link->focusPolicy(), Qt::StrongFocus);
+        link->setFocus(Qt::TabFocusReason);
+        QVERIFY(link->hasFocus());
+        // The focus frame is drawn: the focused picture differs from the plain one.
+        const QImage focused = link->grab().toImage();
+        box.findChild<QWidget *>(QStringLiteral("OKButton"))->setFocus();
+        QVERIFY2(link->grab().toImage() != focused, name);
+        link->setFocus(Qt::TabFocusReason);
+        m_catcher.links.clear();
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(m_catcher.links.size(), 2);
+    }
+    box.hide();
+}
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    TestAbout test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_about.moc"

@@ -136,7 +136,9 @@ void TestMainForm::layouts()
     auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->size(), QSize(233, 615));
+    // At least the designed 233 x 615, fixed at the size its content needs.
+    QVERIFY(form->width() >= 233 && form->height() >= 615);
+    QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->windowTitle(), QStringLiteral("Talvira"));
     QCOMPARE(child<QWidget>(form.get(), "ToolBarMain")->isVisible(), !desktop);
@@ -173,16 +175,20 @@ void TestMainForm::keyboardOnly()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     auto *date = child<QWidget>(form.get(), "Datepiker");
     date->setFocus();
+    const QStringList expected{"Datepiker", "TimePicker", "lblYear", "lblMonth", "lblWeek", "lblDay",
+                               "lblHour", "lblMinute", "lblSecond", "lblSign", "lblElement",
+                               "lblChineseSign", "lblChineseElement", "lblIndian", "lblStone",
+                               "lblLifePath", "lblPersonnalYear", button};
     QStringList stops;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const QString name = QApplication::focusWidget()->objectName();
         if (stops.isEmpty() || stops.last() != name)
             stops << name;
-        if (stops.size() == 3)
+        if (stops.size() == expected.size())
             break;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(stops, (QStringList{"Datepiker", "TimePicker", button}));
+    QCOMPARE(stops, expected);
     if (platform == Platform::Linux) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(child<QStackedWidget>(form.get(), "TabControl1")->currentIndex(), 1);

@@ -17,6 +17,11 @@ private slots:
     void inputMenus();
     void inputCopyAndPaste();
     void transparentAndFrameless();
+    void pasteForms_data();
+    void pasteForms();
+    void menuFromKeyboard_data();
+    void menuFromKeyboard();
+    void menuFromLongPress();
 
 private:
     // Opens `w`'s context menu with a real event and returns its entries as
@@ -24,18 +29,30 @@ private:
     static QStringList openMenu(QWidget *w);
 };
 
-QStringList TestResultField::openMenu(QWidget *w)
+// Watches for the next menu that opens, reads its entries and closes it;
+// watching stops with the returned timer.
+static std::unique_ptr<QTimer> readNextMenu(QStringList &entries)
 {
-    QStringList entries;
-    QTimer::singleShot(0, [&entries] {
+    auto poll = std::make_unique<QTimer>();
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, &entries] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        timer->stop();
         for (QAction *a : menu->actions())
             entries << (a->isSeparator() ? QStringLiteral("-")
                                          : a->text() + (a->isEnabled() ? QStringLiteral(":1") : QStringLiteral(":0")));
         menu->close();
     });
+    poll->start(5);
+    return poll;
+}
+
+QStringList TestResultField::openMenu(QWidget *w)
+{
+    QStringList entries;
+    const auto watch = readNextMenu(entries);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(w, &event);
     return entries;
@@ -154,6 +171,94 @@ void TestResultField::transparentAndFrameless()
     parent.setPalette(dark);
     QCOMPARE(field.palette().color(QPalette::Base).alpha(), 0);
     QCOMPARE(field.palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+void TestResultField::pasteForms_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QDate>("result"); // unchanged from 2000-01-01 when invalid
+    const QDate unchanged(2000, 1, 1);
+    QTest::newRow("long form") << "fr_FR" << "mardi 12 mars 1985" << QDate(1985, 3, 12);
+    QTest::newRow("long form, blanks around") << "fr_FR" << "  mardi 12 mars 1985\n" << QDate(1985, 3, 12);
+    QTest::newRow("short form fr") << "fr_FR" << "12/03/1985" << QDate(1985, 3, 12);
+    QTest::newRow("short form en_US") << "en_US" << "3/12/85" << QDate(1985, 3, 12);
+    QTest::newRow("ISO") << "fr_FR" << "1990-07-15" << QDate(1990, 7, 15);
+    QTest::newRow("ISO year 1") << "fr_FR" << "0001-01-01" << QDate(1, 1, 1);
+    QTest::newRow("ISO, impossible day") << "fr_FR" << "1990-02-30" << unchanged;
+    QTest::newRow("ISO with time") << "fr_FR" << "1990-07-15T08:30" << unchanged;
+    QTest::newRow("wrong weekday") << "fr_FR" << "lundi 12 mars 1985" << unchanged;
+    QTest::newRow("words") << "fr_FR" << "pas une date" << unchanged;
+    QTest::newRow("empty") << "fr_FR" << "" << unchanged;
+}
+
+void TestResultField::pasteForms()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QDate, result);
+    QLocale::setDefault(QLocale(locale));
+    TDateEdit date;
+    QLocale::setDefault(QLocale::c());
+    date.setDate(QDate(2000, 1, 1));
+    QApplication::clipboard()->setText(pasted);
+    // By the menu's Coller and by Ctrl+V alike.
+    QMenu *menu = date.createFrenchMenu();
+    menu->findChild<QAction *>(QStringLiteral("paste"))->trigger();
+    delete menu;
+    QCOMPARE(date.date(), result);
+    date.setDate(QDate(2000, 1, 1));
+    QTest::keyClick(&date, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(date.date(), result);
+}
+
+void TestResultField::menuFromKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestResultField::menuFromKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget window;
+    auto *f = new TStyledCustomEdit(&window);
+    f->setText(QStringLiteral("1149314410"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    f->setFocus(Qt::TabFocusReason);
+    QStringList entries;
+    auto watch = readNextMenu(entries);
+    QTest::keyClick(f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries[1].section(QLatin1Char(':'), 0, 0), QStringLiteral("Copier"));
+    // A plain F10 opens nothing.
+    entries.clear();
+    watch = readNextMenu(entries);
+    QTest::keyClick(f, Qt::Key_F10);
+    QTest::qWait(50);
+    QVERIFY(entries.isEmpty());
+}
+
+void TestResultField::menuFromLongPress()
+{
+    QWidget window;
+    auto *f = new TStyledCustomEdit(&window);
+    f->setText(QStringLiteral("Cancer"));
+    f->resize(120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<QPointingDevice> owner(QTest::createTouchDevice());
+    QPointingDevice *touch = owner.get();
+    QStringList entries;
+    const auto watch = readNextMenu(entries);
+    QTest::touchEvent(&window, touch).press(0, f->geometry().center());
+    QTRY_COMPARE_WITH_TIMEOUT(entries.size(), 6, 3000);
+    QTest::touchEvent(&window, touch).release(0, f->geometry().center());
+    QCOMPARE(entries.last(), QStringLiteral("Tout sélectionner:1"));
 }
 
 QTEST_MAIN(TestResultField)

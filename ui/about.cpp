@@ -3,8 +3,10 @@
 #include "talvira_config.h"
 #include "ui_about.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QEvent>
+
+#include <algorithm>
+#include <cmath>
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -12,7 +14,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     , ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
-    setFixedSize(290, 329);
 
     for (const links::Currency &c : links::Currencies)
         ui->cboMoney->addItem(QString::fromUtf16(c.label));
@@ -23,24 +24,81 @@ TAboutBox::TAboutBox(QWidget *parent)
     ui->imgDonate->setPixmap(QIcon(QStringLiteral(":/donate.png")).pixmap(QSize(80, 31)));
     ui->Version->setText(QStringLiteral("Version " TALVIRA_VERSION));
 
-    QFont nameFont = ui->ProductName->font();
-    nameFont.setPointSizeF(nameFont.pointSizeF() + 4);
-    nameFont.setBold(true);
-    ui->ProductName->setFont(nameFont);
+    ui->ProductName->setFont(productNameFont(ui->ProductName->font(), logicalDpiY()));
 
     ui->LabelEmail->setText(QStringLiteral(TALVIRA_CONTACT_EMAIL));
     QFont mailFont = ui->LabelEmail->font();
     mailFont.setUnderline(true);
     ui->LabelEmail->setFont(mailFont);
-    QPalette mailPalette = ui->LabelEmail->palette();
-    mailPalette.setColor(QPalette::WindowText, QColor(0xFF0000FFu));
-    ui->LabelEmail->setPalette(mailPalette);
     ui->LabelEmail->setWordWrap(false);
-    ui->LabelEmail->setFixedWidth(258);
+    updateLinkColour();
+    fitEmailToText();
 
-    ui->imgDonate->installEventFilter(this);
-    ui->LabelEmail->installEventFilter(this);
+    connect(ui->imgDonate, &TLinkLabel::activated, this, &TAboutBox::imgDonateClick);
+    connect(ui->LabelEmail, &TLinkLabel::activated, this, &TAboutBox::LabelEmailClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QFont TAboutBox::productNameFont(QFont font, int dpi)
+{
+    // 4 points larger, whichever unit the label's font was given in.
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + 4);
+    else
+        font.setPixelSize(font.pixelSize() + qRound(4.0 * dpi / 72.0));
+    font.setBold(true);
+    return font;
+}
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
+double TAboutBox::contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TAboutBox::linkColour(const QColor &background)
+{
+    // Opaque blue where it reads; on a dark background the same hue made
+    // lighter until it reaches 4.5:1.
+    const QColor blue(0xFF0000FFu);
+    QColor c = blue;
+    for (int lightness = blue.lightness(); contrast(c, background) < 4.5 && lightness < 255;) {
+        lightness = std::min(lightness + 5, 255);
+        c = QColor::fromHsl(blue.hslHue(), blue.hslSaturation(), lightness);
+    }
+    return c;
+}
+
+void TAboutBox::updateLinkColour()
+{
+    QWidget *behind = ui->LabelEmail->parentWidget();
+    const QColor background = behind->palette().color(behind->backgroundRole());
+    QPalette mailPalette = ui->LabelEmail->palette();
+    mailPalette.setColor(QPalette::WindowText, linkColour(background));
+    ui->LabelEmail->setPalette(mailPalette);
+}
+
+void TAboutBox::fitEmailToText()
+{
+    // The clickable area ends where the address ends.
+    ui->LabelEmail->setFixedWidth(ui->LabelEmail->fontMetrics().horizontalAdvance(ui->LabelEmail->text()));
+}
+
+void TAboutBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateLinkColour();
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -56,46 +114,24 @@ void TAboutBox::fitNarrowPanel()
     ui->layout3Layout->setSpacing(8);
     ui->layout3Layout->setAlignment(ui->imgDonate, Qt::AlignLeft);
     ui->layout3Layout->setAlignment(ui->cboMoney, Qt::AlignLeft);
-    ui->Label3->setMinimumHeight(64);
-    ui->Layout3->setMinimumHeight(ui->layout3Layout->contentsMargins().top() + ui->cboMoney->minimumHeight()
-                                  + ui->layout3Layout->spacing() + ui->imgDonate->maximumHeight() + 4);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
     FormShow();
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::FormShow()
 {
-    // The clickable area ends where the address ends.
-    ui->LabelEmail->setFixedWidth(ui->LabelEmail->fontMetrics().horizontalAdvance(ui->LabelEmail->text()));
+    fitEmailToText();
+    updateLinkColour();
+    // As large as its content needs at its width, never less than 290 wide.
+    layout()->activate();
+    const int w = std::max(290, minimumSizeHint().width());
+    const int h = std::max(hasHeightForWidth() ? heightForWidth(w) : 0, minimumSizeHint().height());
+    setFixedSize(w, h);
     ui->OKButton->setFocus();
-}
-
-bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool isDonate = watched == ui->imgDonate;
-    if (!isDonate && watched != ui->LabelEmail)
-        return QDialog::eventFilter(watched, event);
-
-    bool activate = false;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        activate = me->button() == Qt::LeftButton
-            && static_cast<QWidget *>(watched)->rect().contains(me->position().toPoint());
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    if (!activate)
-        return QDialog::eventFilter(watched, event);
-    if (isDonate)
-        imgDonateClick();
-    else
-        LabelEmailClick();
-    return true;
 }
 
 void TAboutBox::imgDonateClick()

@@ -24,11 +24,22 @@ public:
     void imgDonateClick();
     void LabelEmailClick();
 
+    // The product name's font: `font` 4 points larger (however it is
+    // sized, points or pixels at `dpi`), bold.
+    static QFont productNameFont(QFont font, int dpi);
+    // The contrast ratio of two colours (WCAG: 1 to 21).
+    static double contrast(const QColor &a, const QColor &b);
+    // Opaque blue, made lighter on a background where blue would read
+    // below 4.5:1.
+    static QColor linkColour(const QColor &background);
+
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormShow();
+    void updateLinkColour();
+    void fitEmailToText();
     std::unique_ptr<Ui::TAboutBox> ui;
 };

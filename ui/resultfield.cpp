@@ -6,14 +6,22 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QTapAndHoldGesture>
+#include <QGestureEvent>
+#include <QKeyEvent>
 
 TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setReadOnly(true);
     setFrame(false);
-    setFocusPolicy(Qt::ClickFocus); // values are read, not tabbed through
+    // Tab reaches every value, so that a keyboard user can copy it.
+    setFocusPolicy(Qt::StrongFocus);
+    grabGesture(Qt::TapAndHoldGesture);
     // Let the row (and a dark theme) show through; only the base role is
     // fixed, so the text keeps following the palette.
     QPalette p = palette();
@@ -85,6 +93,57 @@ void TStyledCustomEdit::contextMenuEvent(QContextMenuEvent *event)
     execMenu(createFrenchMenu(), event);
 }
 
+int TStyledCustomEdit::widthFor(const QString &text) const
+{
+    // QLineEdit's own padding: 2 px inside each side, plus the cursor.
+    const QMargins m = textMargins() + contentsMargins();
+    return fontMetrics().horizontalAdvance(text) + 2 * 2 + m.left() + m.right() + 2;
+}
+
+void TStyledCustomEdit::openMenuAt(const QPoint &globalPos)
+{
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, mapFromGlobal(globalPos), globalPos);
+    contextMenuEvent(&menuEvent);
+}
+
+bool TStyledCustomEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto *gestures = static_cast<QGestureEvent *>(event);
+        if (auto *hold = static_cast<QTapAndHoldGesture *>(gestures->gesture(Qt::TapAndHoldGesture))) {
+            gestures->accept(hold);
+            if (hold->state() == Qt::GestureFinished)
+                openMenuAt(hold->position().toPoint());
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void TStyledCustomEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        event->accept();
+        openMenuAt(mapToGlobal(cursorRect().bottomLeft()));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TStyledCustomEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A read-only field shows no cursor: a frame in the highlight colour
+    // says where the focus is.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 TDateEdit::TDateEdit(QWidget *parent)
     : QDateEdit(parent)
 {
@@ -96,16 +155,79 @@ TDateEdit::TDateEdit(QWidget *parent)
 
 QMenu *TDateEdit::createFrenchMenu()
 {
-    return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) {
-        const QDate d = e->locale().toDate(text, e->displayFormat());
+    return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) { e->pasteText(text); });
+}
+
+QDate TDateEdit::dateFromText(const QString &text) const
+{
+    const QString t = text.trimmed();
+    const QLocale loc = locale();
+    for (const QString &format : {displayFormat(), loc.dateFormat(QLocale::LongFormat),
+                                  loc.dateFormat(QLocale::ShortFormat)}) {
+        const QDate d = loc.toDate(t, format);
         if (d.isValid())
-            e->setDate(d);
-    });
+            return d;
+    }
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch m = iso.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
+bool TDateEdit::pasteText(const QString &text)
+{
+    const QDate d = dateFromText(text);
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return false;
+    setDate(d);
+    return true;
+}
+
+int TDateEdit::widestDateWidth() const
+{
+    // The widest weekday and month names together, with two-digit day and
+    // four-digit year: the widest text the display format can make.
+    const QFontMetrics fm = fontMetrics();
+    const QLocale loc = locale();
+    const auto widest = [&fm](auto name, int count) {
+        int best = 1;
+        for (int i = 1; i <= count; ++i) {
+            if (fm.horizontalAdvance(name(i)) > fm.horizontalAdvance(name(best)))
+                best = i;
+        }
+        return best;
+    };
+    const int weekday = widest([&loc](int i) { return loc.dayName(i); }, 7);
+    const int month = widest([&loc](int i) { return loc.monthName(i); }, 12);
+    QDate sample(2000, month, 28);
+    while (sample.dayOfWeek() != weekday)
+        sample = sample.addYears(1);
+    QString text = loc.toString(sample, displayFormat());
+    text.replace(QString::number(sample.year()), QStringLiteral("8888"));
+    // As QDateTimeEdit measures its own hint: text, a blank and the cursor,
+    // then the style's frame and popup button around it.
+    const QSize content(fm.horizontalAdvance(text + QLatin1Char(' ')) + 2, lineEdit()->sizeHint().height());
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, this).width();
 }
 
 void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     execMenu(createFrenchMenu(), event);
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A paste reads the whole date, in any of the forms above.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteText(QApplication::clipboard()->text());
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
 }
 
 TTimeEdit::TTimeEdit(QWidget *parent)
