@@ -5,6 +5,7 @@
 #include "signicons.h"
 
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -15,7 +16,6 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral(TALVIRA_PRODUCT_NAME));
     setApplicationVersion(QStringLiteral(TALVIRA_VERSION));
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.
     // Without the file Qt keeps its English texts.
@@ -69,6 +69,12 @@ int run(int argc, char **argv)
             resources = std::make_unique<TDataModuleResource>();
             mainForm->attachSignImages(resources->ImageListSign);
             mainForm->show();
+            // The window's icon once the window is up: reading the first
+            // picture starts Qt's image readers, which the window's first
+            // appearance need not wait for.
+            QTimer::singleShot(0, &app, [] {
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
+            });
         },
         [&] { return app.exec(); });
 }

@@ -2,17 +2,20 @@
 #include "about.h"
 #include "errorbox.h"
 #include "resultfield.h"
+#include "rowlabel.h"
 #include "signicons.h"
 #include "statustext.h"
 #include "yeartable.h"
 #include "ui_mainform.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
 
@@ -71,7 +74,7 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     ui->setupUi(this);
     setFixedSize(233, 615); // until FormShow sizes the window from its content
 
-    lblStatusText = new QLabel(ui->statusBar);
+    lblStatusText = new TRowLabel(ui->statusBar);
     lblStatusText->setObjectName(QStringLiteral("lblStatusText"));
     lblStatusText->setAccessibleName(QStringLiteral("Date et heure"));
     lblStatusText->setContentsMargins(4, 0, 4, 0);
@@ -80,8 +83,13 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
 
     // Own pictures: the style's standard icons go through an icon-theme
     // search that costs a fifth of start-up.
-    ui->SpeedButton1->setIcon(QIcon(QStringLiteral(":/toolbar/info.png")));
-    ui->SpeedButton2->setIcon(QIcon(QStringLiteral(":/toolbar/back.png")));
+    // Read when first drawn, not while the window is built.
+    const auto toolIcon = [](const char *name) {
+        return lazyIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(name)), QSize(24, 24),
+                        QStringLiteral(":/toolbar/%1@2x.png").arg(QLatin1String(name)));
+    };
+    ui->SpeedButton1->setIcon(toolIcon("info"));
+    ui->SpeedButton2->setIcon(toolIcon("back"));
     ui->SpeedButton1->setIconSize(QSize(24, 24));
     ui->SpeedButton2->setIconSize(QSize(24, 24));
     for (QLabel *title : {ui->HeaderLabel, ui->Label2}) {
@@ -130,6 +138,13 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
         m_aboutBox->fitNarrowPanel();
         ui->LayoutAboutLayout->addWidget(m_aboutBox->panel());
         ui->LayoutAboutLayout->addStretch(1);
+        // Kept out of the layouts (and their text measuring) until the
+        // About tab is first shown.
+        m_aboutBox->panel()->hide();
+        connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this](int index) {
+            if (index == 1)
+                m_aboutBox->panel()->show();
+        });
     }
     connect(ui->cmdAbout, &QPushButton::clicked, this, &TMainForm::cmdAboutClick);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
@@ -247,14 +262,20 @@ void TMainForm::paintHeaderBands()
 
 namespace {
 
-// `text` with every digit replaced by the font's widest one.
-QString widestDigits(const QString &text, const QFontMetrics &fm)
+// The font's widest digit.
+QChar widestDigit(const QFontMetrics &fm)
 {
     QChar widest = u'0';
     for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1)) {
         if (fm.horizontalAdvance(d) > fm.horizontalAdvance(widest))
             widest = d;
     }
+    return widest;
+}
+
+// `text` with every digit replaced by `widest`.
+QString widestDigits(const QString &text, QChar widest)
+{
     QString out = text;
     for (QChar &c : out) {
         if (c.isDigit())
@@ -283,7 +304,10 @@ void TMainForm::fitToContent()
         labelWidth = std::max(labelWidth, label->sizeHint().width() + 6);
     for (QLabel *label : std::as_const(m_columnLabels))
         label->setFixedWidth(labelWidth);
-    // Each field as wide as the widest text it can show.
+    // Each field as wide as the widest text it can show (the fields share
+    // one font: each text is measured once).
+    const QChar digit = widestDigit(m_fields[0]->fontMetrics());
+    QHash<QString, int> measured;
     for (int f = 0; f < reading::FieldCount; ++f) {
         TStyledCustomEdit *field = m_fields[static_cast<std::size_t>(f)];
         QStringList texts = reading::possibleTexts(static_cast<reading::Field>(f));
@@ -292,8 +316,13 @@ void TMainForm::fitToContent()
         else if (f == reading::ChineseElement)
             texts = chinese::allElementNames();
         int width = 0;
-        for (const QString &t : std::as_const(texts))
-            width = std::max(width, field->widthFor(widestDigits(t, field->fontMetrics())));
+        for (const QString &t : std::as_const(texts)) {
+            const QString shown = widestDigits(t, digit);
+            auto it = measured.find(shown);
+            if (it == measured.end())
+                it = measured.insert(shown, field->widthFor(shown));
+            width = std::max(width, *it);
+        }
         field->setMinimumWidth(width);
     }
     ui->cmdAbout->setMinimumSize(ui->cmdAbout->sizeHint().expandedTo(QSize(97, 25)));

@@ -19,9 +19,9 @@ TAboutBox::TAboutBox(QWidget *parent)
         ui->cboMoney->addItem(QString::fromUtf16(c.label));
     ui->cboMoney->setCurrentIndex(0);
 
-    ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/talvira.png")).pixmap(32, 32));
-    // QIcon picks donate@2x.png on a screen scaled to 200%.
-    ui->imgDonate->setPixmap(QIcon(QStringLiteral(":/donate.png")).pixmap(QSize(80, 31)));
+    // The two pictures are read when the panel is first shown (loadPictures):
+    // reading a picture costs start-up time for a box seldom opened.
+    ui->Panel1->installEventFilter(this);
     ui->Version->setText(QStringLiteral("Version " TALVIRA_VERSION));
 
     ui->ProductName->setFont(productNameFont(ui->ProductName->font(), logicalDpiY()));
@@ -92,6 +92,22 @@ void TAboutBox::fitEmailToText()
 {
     // The clickable area ends where the address ends.
     ui->LabelEmail->setFixedWidth(ui->LabelEmail->fontMetrics().horizontalAdvance(ui->LabelEmail->text()));
+}
+
+void TAboutBox::loadPictures()
+{
+    if (!ui->ProgramIcon->pixmap().isNull())
+        return;
+    ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/talvira.png")).pixmap(32, 32));
+    // QIcon picks donate@2x.png on a screen scaled to 200%.
+    ui->imgDonate->setPixmap(QIcon(QStringLiteral(":/donate.png")).pixmap(QSize(80, 31)));
+}
+
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Panel1 && event->type() == QEvent::Show)
+        loadPictures();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TAboutBox::changeEvent(QEvent *event)

@@ -1,5 +1,10 @@
 #include "signicons.h"
 
+#include <QApplication>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
+
 #include <QPainter>
 
 namespace {
@@ -76,4 +81,54 @@ void TGlyph::paintEvent(QPaintEvent *)
     QPainter p(this);
     // The icon engine picks the 32 px picture on a screen scaled to 200%.
     icon.paint(&p, QRect(0, (height() - 16) / 2, 16, 16));
+}
+
+namespace {
+
+class LazyIconEngine : public QIconEngine {
+public:
+    LazyIconEngine(QString file1x, QSize size1x, QString file2x)
+        : m_file1x(std::move(file1x)), m_file2x(std::move(file2x)), m_size(size1x)
+    {
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const bool sharp = size.width() > m_size.width() || size.height() > m_size.height();
+        QPixmap &cached = sharp ? m_pixmap2x : m_pixmap1x;
+        if (cached.isNull())
+            cached.load(sharp ? m_file2x : m_file1x);
+        QPixmap p = cached.size() == size ? cached : cached.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            return QApplication::style()->generatedIconPixmap(mode, p, &option);
+        }
+        return p;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap p = pixmap(rect.size() * dpr, mode, state);
+        p.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, p);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_size, m_size * 2}; }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return m_size.boundedTo(size); }
+    QIconEngine *clone() const override { return new LazyIconEngine(m_file1x, m_size, m_file2x); }
+    QString key() const override { return QStringLiteral("talvira-lazy"); }
+
+private:
+    QString m_file1x, m_file2x;
+    QSize m_size;
+    QPixmap m_pixmap1x, m_pixmap2x;
+};
+
+} // namespace
+
+QIcon lazyIcon(const QString &file1x, QSize size1x, const QString &file2x)
+{
+    return QIcon(new LazyIconEngine(file1x, size1x, file2x));
 }

@@ -50,3 +50,7 @@ private:
     QPointer<TImageList> m_images;
     int m_index = -1;
 };
+
+// An icon whose pictures, given with their sizes, are read only when the
+// icon is first drawn; QIcon's own engine opens each file as it is added.
+QIcon lazyIcon(const QString &file1x, QSize size1x, const QString &file2x);
