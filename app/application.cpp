@@ -73,7 +73,8 @@ int run(int argc, char **argv)
             // picture starts Qt's image readers, which the window's first
             // appearance need not wait for.
             QTimer::singleShot(0, &app, [] {
-                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvira.png")));
+                QApplication::setWindowIcon(lazyIcon(QStringLiteral(":/icons/talvira.png"), QSize(32, 32),
+                                                     QStringLiteral(":/icons/talvira@2x.png")));
             });
         },
         [&] { return app.exec(); });

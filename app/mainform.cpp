@@ -92,23 +92,15 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     ui->SpeedButton2->setIcon(toolIcon("back"));
     ui->SpeedButton1->setIconSize(QSize(24, 24));
     ui->SpeedButton2->setIconSize(QSize(24, 24));
-    for (QLabel *title : {ui->HeaderLabel, ui->Label2}) {
-        QFont f = title->font();
-        f.setBold(true);
-        title->setFont(f);
-    }
-    // Group headers read as bold section titles on a band of their own.
+    // Group headers read as section titles on a band of their own. In the
+    // window's one font: a bold face costs start-up a font of its own.
     for (QWidget *row : ui->ListBox1Contents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!row->objectName().startsWith(QLatin1String("ListBoxGroupHeader")))
             continue;
         row->setAutoFillBackground(true);
         m_headerRows << row;
-        for (QLabel *label : row->findChildren<QLabel *>()) {
-            QFont f = label->font();
-            f.setBold(true);
-            label->setFont(f);
+        for (QLabel *label : row->findChildren<QLabel *>())
             label->setContentsMargins(4, 0, 0, 0);
-        }
     }
     paintHeaderBands();
     // The label column: the labels of rows that hold a value.

@@ -27,6 +27,9 @@ private slots:
 private:
     // A shown window with the birth that gives the widest counts.
     std::unique_ptr<TMainForm> shownForm(Platform platform);
+    // The same in the font and layout of the current data row; none when
+    // the row's font is not installed.
+    std::unique_ptr<TMainForm> formForRow();
 };
 
 namespace {
@@ -104,6 +107,18 @@ std::unique_ptr<TMainForm> TestLayout::shownForm(Platform platform)
     return form;
 }
 
+std::unique_ptr<TMainForm> TestLayout::formForRow()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(Platform, platform);
+    if (!useFont(family, points)) {
+        qWarning("%s is not installed", qPrintable(family));
+        return nullptr;
+    }
+    return shownForm(platform);
+}
+
 void TestLayout::everythingInView_data()
 {
     fontRows();
@@ -111,11 +126,8 @@ void TestLayout::everythingInView_data()
 
 void TestLayout::everythingInView()
 {
-    QFETCH(QString, family);
-    QFETCH(int, points);
     QFETCH(Platform, platform);
-    QVERIFY2(useFont(family, points), qPrintable(family + QLatin1String(" is not installed")));
-    auto form = shownForm(platform);
+    auto form = formForRow();
     QVERIFY(form);
     QVERIFY(form->width() >= 233 && form->height() >= 615);
     QCOMPARE(form->minimumSize(), form->maximumSize());
@@ -164,11 +176,8 @@ void TestLayout::aboutPanel_data()
 
 void TestLayout::aboutPanel()
 {
-    QFETCH(QString, family);
-    QFETCH(int, points);
     QFETCH(Platform, platform);
-    QVERIFY2(useFont(family, points), qPrintable(family + QLatin1String(" is not installed")));
-    auto form = shownForm(platform);
+    auto form = formForRow();
     QVERIFY(form);
     QWidget *window = form.get();
     if (platform == Platform::Windows) {

@@ -97,7 +97,13 @@ int TStyledCustomEdit::widthFor(const QString &text) const
 {
     // QLineEdit's own padding: 2 px inside each side, plus the cursor.
     const QMargins m = textMargins() + contentsMargins();
-    return fontMetrics().horizontalAdvance(text) + 2 * 2 + m.left() + m.right() + 2;
+    // The advances of the letters one by one: no kerning, so never less than
+    // the text's shaped width, at a fraction of the cost of shaping it.
+    const QFontMetrics fm = fontMetrics();
+    int width = 0;
+    for (QChar c : text)
+        width += fm.horizontalAdvance(c);
+    return width + 2 * 2 + m.left() + m.right() + 2;
 }
 
 void TStyledCustomEdit::openMenuAt(const QPoint &globalPos)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -30,8 +31,8 @@ QIcon TImageList::icon(int index) const
     QIcon &icon = m_icons[static_cast<std::size_t>(index)];
     if (icon.isNull()) {
         const QString n = QString::fromUtf16(signFiles[index]);
-        icon.addFile(QStringLiteral(":/signs/16/%1.png").arg(n), QSize(16, 16));
-        icon.addFile(QStringLiteral(":/signs/32/%1.png").arg(n), QSize(32, 32));
+        icon = lazyIcon(QStringLiteral(":/signs/16/%1.png").arg(n), QSize(16, 16),
+                        QStringLiteral(":/signs/32/%1.png").arg(n));
     }
     return icon;
 }
@@ -96,8 +97,13 @@ public:
     {
         const bool sharp = size.width() > m_size.width() || size.height() > m_size.height();
         QPixmap &cached = sharp ? m_pixmap2x : m_pixmap1x;
-        if (cached.isNull())
-            cached.load(sharp ? m_file2x : m_file1x);
+        if (cached.isNull()) {
+            // Read as PNG only: a reader left to guess loads every image
+            // format plugin to ask each of them.
+            QImageReader reader(sharp ? m_file2x : m_file1x, "png");
+            reader.setAutoDetectImageFormat(false);
+            cached = QPixmap::fromImage(reader.read());
+        }
         QPixmap p = cached.size() == size ? cached : cached.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode == QIcon::Disabled) {
             QStyleOption option;
