@@ -36,7 +36,7 @@ for line in open(sys.argv[1]):
     rows.setdefault(prog, []).append((float(start), int(rss), float(cpu)))
 med = {p: [statistics.median(x[i] for x in v) for i in range(3)] for p, v in rows.items()}
 names = ["start-up to visible window (ms)", "resident memory (KiB)", "idle CPU time (ms)"]
-targets = [1.2, 1.25, 1.5]
+targets = [1.10, 1.10, 1.0]
 print(f"{'':34}{'floor':>10}{'talvira':>10}{'ratio':>8}{'target':>8}")
 for i, n in enumerate(names):
     f, t = med["floor"][i], med["talvira"][i]
