@@ -35,7 +35,7 @@ void setField(QLineEdit *field, const QString &text)
 }
 
 // Date, time and decimal separators of the current locale, for error texts.
-Separators localeSeparators()
+Separators readLocaleSeparators()
 {
     const QLocale loc;
     const auto firstSeparator = [](const QString &format, const QString &fallback) {
@@ -54,6 +54,13 @@ Separators localeSeparators()
     s.time = firstSeparator(loc.timeFormat(QLocale::LongFormat), QStringLiteral(":")).toStdString();
     s.decimal = loc.decimalPoint().toStdString();
     return s;
+}
+
+// The separators of the locale at the first use, for all error texts.
+const Separators &localeSeparators()
+{
+    static const Separators seps = readLocaleSeparators();
+    return seps;
 }
 
 } // namespace
@@ -182,7 +189,7 @@ TDateTime TMainForm::momentOf(const QDateTime &local)
 {
     const QDate d = local.date();
     const QTime t = local.time();
-    static const Separators seps = localeSeparators();
+    const Separators &seps = localeSeparators();
     return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec(), seps);
 }
 
@@ -390,7 +397,7 @@ void TMainForm::tmrClockTimer()
 
 void TMainForm::DatepikerChange()
 {
-    static const Separators seps = localeSeparators();
+    const Separators &seps = localeSeparators();
     const TDateTime now = m_env.now();
     const auto chineseSign = [this](int year, int month, int day) {
         chinese::Sign s = chinese::signOf(m_yearQuery.get(), year, month, day);

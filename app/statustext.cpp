@@ -151,7 +151,14 @@ QString withoutZone(const QString &format)
 
 QString timeFormat(const QLocale &locale)
 {
-    return withoutZone(locale.timeFormat(QLocale::LongFormat));
+    // Asked at every clock tick: the last locale's answer is kept.
+    thread_local QString lastSource, lastFormat;
+    const QString source = locale.timeFormat(QLocale::LongFormat);
+    if (source != lastSource || lastFormat.isNull()) {
+        lastFormat = withoutZone(source);
+        lastSource = source;
+    }
+    return lastFormat;
 }
 
 QString text(moments::TDateTime moment, const QLocale &locale)

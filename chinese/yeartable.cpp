@@ -286,9 +286,10 @@ void Database::open(const char *name)
     sqlite3_close(m_db);
     m_db = nullptr;
     // One small table and one statement at a time: SQLite's per-connection
-    // allocation cache (about 120 KiB) would outweigh the table itself.
-    static const bool configured = sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0) == SQLITE_OK || true;
-    Q_UNUSED(configured);
+    // allocation cache (about 120 KiB) would outweigh the table itself. A
+    // process-wide setting, taken before SQLite's first use (later it is
+    // refused, harmlessly).
+    [[maybe_unused]] static const int noLookaside = sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
     const int rc = sqlite3_open_v2(name, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         throwLoadError(m_db); // the handle, when there is one, carries the reason

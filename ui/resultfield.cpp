@@ -197,10 +197,12 @@ int TDateEdit::widestDateWidth() const
     const QFontMetrics fm = fontMetrics();
     const QLocale loc = locale();
     const auto widest = [&fm](auto name, int count) {
-        int best = 1;
+        int best = 1, bestWidth = -1;
         for (int i = 1; i <= count; ++i) {
-            if (fm.horizontalAdvance(name(i)) > fm.horizontalAdvance(name(best)))
+            if (const int w = fm.horizontalAdvance(name(i)); w > bestWidth) {
                 best = i;
+                bestWidth = w;
+            }
         }
         return best;
     };
