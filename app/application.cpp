@@ -5,6 +5,7 @@
 #include "signicons.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
@@ -16,6 +17,7 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral(TALVIRA_PRODUCT_NAME));
     setApplicationVersion(QStringLiteral(TALVIRA_VERSION));
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
+    QLocale::setDefault(program::displayLocale(QLocale::system()));
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.
     // Without the file Qt keeps its English texts.
@@ -43,6 +45,15 @@ namespace program {
 Platform platform()
 {
     return currentPlatform();
+}
+
+QLocale displayLocale(const QLocale &system)
+{
+    // No regional settings at all (C, POSIX): the interface's own French
+    // forms rather than English ones.
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::French, QLocale::France);
+    return system;
 }
 
 int body(const std::function<void()> &startUp, const std::function<int()> &run)

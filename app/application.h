@@ -4,6 +4,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <functional>
 
 // Catches whatever an event handler lets out (Qt cannot carry an exception
@@ -19,6 +20,10 @@ namespace program {
 
 // The platform as the program body's code sees it at compile time.
 Platform platform();
+
+// The locale of dates and the clock: the user's, or French where the user
+// has none (the C or POSIX locale).
+QLocale displayLocale(const QLocale &system);
 
 // Runs `startUp` (creating the windows), then `run` (the event loop).
 // A failure in either is reported; the result is then 1, else run's result.

@@ -8,6 +8,7 @@
 #include "yeartable.h"
 #include "ui_mainform.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QHash>
 #include <QLabel>
@@ -26,13 +27,6 @@
 using namespace moments;
 
 namespace {
-
-// Writes only a changed text: an unchanged field keeps the user's selection.
-void setField(QLineEdit *field, const QString &text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
 
 // Date, time and decimal separators of the current locale, for error texts.
 Separators readLocaleSeparators()
@@ -145,6 +139,7 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
                 m_aboutBox->panel()->show();
         });
     }
+    addKeys();
     connect(ui->cmdAbout, &QPushButton::clicked, this, &TMainForm::cmdAboutClick);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TMainForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TMainForm::SpeedButton2Click);
@@ -196,6 +191,14 @@ TDateTime TMainForm::momentOf(const QDateTime &local)
 QString TMainForm::statusText(TDateTime moment)
 {
     return statustext::text(moment);
+}
+
+int TMainForm::maxWindowHeight(const QRect &screen, const QRect &available, int titleBar)
+{
+    // Where the platform reports no panel (Wayland never does), leave room
+    // for one all the same.
+    const int usable = available == screen ? screen.height() * 95 / 100 : available.height();
+    return usable - titleBar;
 }
 
 int TMainForm::nextTickDelay(TDateTime now)
@@ -341,7 +344,7 @@ void TMainForm::fitToContent()
     if (const QScreen *s = screen()) {
         const int titleBar = std::max(frameGeometry().height() - geometry().height(),
                                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-        const int maxHeight = s->availableGeometry().height() - titleBar;
+        const int maxHeight = maxWindowHeight(s->geometry(), s->availableGeometry(), titleBar);
         if (target.height() > maxHeight) {
             target.setHeight(maxHeight);
             target.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
@@ -349,6 +352,36 @@ void TMainForm::fitToContent()
         }
     }
     setFixedSize(target);
+}
+
+void TMainForm::addKeys()
+{
+    // Ctrl+Q closes the window, as in every desktop program.
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("actQuit"));
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    quit->setShortcuts(quitKeys);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+    // Escape or Alt+Left leave the About tab, as a back button would.
+    auto *back = new QAction(this);
+    back->setObjectName(QStringLiteral("actBack"));
+    QList<QKeySequence> backKeys = QKeySequence::keyBindings(QKeySequence::Back);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        if (!backKeys.contains(key))
+            backKeys << key;
+    }
+    back->setShortcuts(backKeys);
+    back->setEnabled(false);
+    connect(back, &QAction::triggered, this, &TMainForm::SpeedButton2Click);
+    addAction(back);
+    connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this, back](int index) {
+        back->setEnabled(index == 1);
+        // The focus goes with the page: to its tool button.
+        (index == 1 ? ui->SpeedButton2 : ui->SpeedButton1)->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TMainForm::cmdAboutClick()
@@ -390,8 +423,11 @@ void TMainForm::tmrClockTimer()
     }
     tmrClock->start(nextTickDelay(now));
     const QString status = statusText(now);
-    if (lblStatusText->text() != status)
+    if (lblStatusText->text() != status) {
         lblStatusText->setText(status);
+        // A screen reader reads the time from here: the name says what it is.
+        lblStatusText->setAccessibleDescription(status);
+    }
     DatepikerChange();
 }
 
@@ -423,5 +459,5 @@ void TMainForm::showReading(const reading::Reading &r)
             ui->imgSymbol->setAccessibleDescription(name);
     }
     for (int i = 0; i < r.filled; ++i)
-        setField(m_fields[static_cast<std::size_t>(i)], r.text[static_cast<std::size_t>(i)]);
+        m_fields[static_cast<std::size_t>(i)]->setValue(r.text[static_cast<std::size_t>(i)]);
 }

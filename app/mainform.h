@@ -41,6 +41,9 @@ public:
     static moments::TDateTime momentOf(const QDateTime &local);
     // The status bar's text for `moment` in the current locale.
     static QString statusText(moments::TDateTime moment);
+    // The tallest the window may be on a screen, title bar included: the
+    // available area, or where it is the whole screen, 95% of it.
+    static int maxWindowHeight(const QRect &screen, const QRect &available, int titleBar);
     // Milliseconds from `now` to the tick after the next wall-clock second.
     static int nextTickDelay(moments::TDateTime now);
     // The platform as this window's own code sees it at compile time.
@@ -66,6 +69,8 @@ private:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void LoadChineseYearTable();
+    // Ctrl+Q, and the keys that leave the About tab.
+    void addKeys();
     // Sizes rows, inputs, label column, fields and the window from their
     // content, within the screen.
     void fitToContent();

@@ -4,161 +4,246 @@
 #include <QList>
 #include <QTime>
 
+#include <algorithm>
+
 namespace statustext {
 namespace {
 
 struct Token {
-    bool field;
-    QString text; // a field's pattern, or literal text without its quotes
+    enum Kind { Literal, Field, Zone, DayPeriod } kind;
+    QString text; // a field's letters, or literal text without its quotes
 };
 
-bool isFieldLetter(QChar c)
+// How many of `count` repeated letters `c` Qt takes as one field of a time
+// format (0: not a time field, written as it stands).
+qsizetype fieldLength(QChar c, qsizetype count, QChar next)
 {
-    return QStringView(u"hHmszaAtdMy").contains(c);
+    switch (c.unicode()) {
+    case 'h': case 'H': case 'm': case 's':
+        return std::min<qsizetype>(count, 2);
+    case 'z':
+        return count >= 3 ? 3 : 1;
+    case 'a': case 'A':
+        return next == u'p' || next == u'P' ? 2 : 1;
+    case 't':
+        return 1;
+    default:
+        return 0;
+    }
 }
 
-// Splits a Qt date-time format into fields and literal runs.
+// Splits a Qt time format into fields and literal runs, as Qt reads it.
 QList<Token> tokenize(const QString &format)
 {
     QList<Token> out;
-    const auto literal = [&out](QStringView text) {
-        if (!out.isEmpty() && !out.back().field)
+    const auto literal = [&out](const QString &text) {
+        if (!out.isEmpty() && out.back().kind == Token::Literal)
             out.back().text += text;
         else
-            out.append({false, text.toString()});
+            out.append({Token::Literal, text});
     };
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
         if (c == u'\'') {
-            if (i + 1 < format.size() && format[i + 1] == u'\'') {
-                literal(u"'");
-                i += 2;
+            // As Qt: '' outside quotes is one apostrophe; inside, '' is one
+            // apostrophe and a lone ' closes.
+            ++i;
+            if (i < format.size() && format[i] == u'\'') {
+                literal(QStringLiteral("'"));
+                ++i;
                 continue;
             }
             QString quoted;
-            for (++i; i < format.size(); ++i) {
+            while (i < format.size()) {
                 if (format[i] != u'\'') {
-                    quoted += format[i];
+                    quoted += format[i++];
                 } else if (i + 1 < format.size() && format[i + 1] == u'\'') {
                     quoted += u'\'';
-                    ++i;
+                    i += 2;
                 } else {
-                    ++i;
                     break;
                 }
             }
+            if (i < format.size())
+                ++i;
             literal(quoted);
-        } else if (isFieldLetter(c)) {
-            qsizetype end = i + 1;
-            if ((c == u'a' || c == u'A') && end < format.size() && (format[end] == u'p' || format[end] == u'P'))
-                ++end;
-            else
-                while (end < format.size() && format[end] == c)
-                    ++end;
-            out.append({true, format.mid(i, end - i)});
-            i = end;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        const QChar next = i + 1 < format.size() ? format[i + 1] : QChar();
+        if (const qsizetype length = fieldLength(c, run, next)) {
+            out.append({c == u't' ? Token::Zone : Token::Field, format.mid(i, length)});
+            i += length;
+        } else if (c == u'B' || c == u'b') {
+            // CLDR's day period, which Qt 6.4 cannot write.
+            out.append({Token::DayPeriod, format.mid(i, run)});
+            i += run;
         } else {
-            literal(QStringView(format).mid(i, 1));
-            ++i;
+            literal(format.mid(i, run));
+            i += run;
         }
     }
     return out;
 }
 
-QString rebuild(const QList<Token> &tokens)
+bool isAmPm(const Token &t)
 {
-    QString out;
-    for (const Token &t : tokens) {
-        if (t.field) {
-            out += t.text;
-            continue;
-        }
-        bool needsQuotes = false;
-        for (QChar c : t.text)
-            needsQuotes = needsQuotes || c == u'\'' || (c.unicode() < 128 && c.isLetter());
-        if (needsQuotes)
-            out += u'\'' + QString(t.text).replace(u'\'', QStringLiteral("''")) + u'\'';
-        else
-            out += t.text;
-    }
-    return out;
+    return t.kind == Token::Field && (t.text.front() == u'a' || t.text.front() == u'A');
 }
 
 // Blanks and the punctuation that opens (before the zone) or closes (after it).
 bool framesBefore(QChar c) { return c.isSpace() || QStringView(u"([{,;").contains(c); }
 bool framesAfter(QChar c) { return c.isSpace() || QStringView(u")]},;").contains(c); }
 
+// Removes token k with the blanks, brackets and commas that only framed it.
+void removeFramed(QList<Token> &tokens, qsizetype k)
+{
+    const bool literalBefore = k > 0 && tokens[k - 1].kind == Token::Literal;
+    const bool literalAfter = k + 1 < tokens.size() && tokens[k + 1].kind == Token::Literal;
+    QString before = literalBefore ? tokens[k - 1].text : QString();
+    QString after = literalAfter ? tokens[k + 1].text : QString();
+    const bool hadBlank = (before + after).contains(u' ') || (before + after).contains(QChar(0x00a0));
+    while (!before.isEmpty() && framesBefore(before.back()))
+        before.chop(1);
+    while (!after.isEmpty() && framesAfter(after.front()))
+        after.remove(0, 1);
+    const qsizetype first = literalBefore ? k - 1 : k;
+    const qsizetype last = literalAfter ? k + 1 : k;
+    const bool fieldBefore = first > 0;
+    const bool fieldAfter = last + 1 < tokens.size();
+    QString joined = before;
+    if (!before.isEmpty() && !after.isEmpty())
+        joined += u' ';
+    joined += after;
+    // Between two fields the blank that parted them stays.
+    if (fieldBefore && fieldAfter && joined.isEmpty() && hadBlank)
+        joined = QStringLiteral(" ");
+    else if (fieldBefore && fieldAfter && !joined.isEmpty() && hadBlank)
+        joined = u' ' + joined + u' ';
+    else if (!fieldBefore && !joined.isEmpty() && hadBlank)
+        joined += u' ';
+    else if (!fieldAfter && !joined.isEmpty() && hadBlank && before.isEmpty())
+        joined.prepend(u' ');
+    tokens.remove(first, last - first + 1);
+    if (!joined.isEmpty())
+        tokens.insert(first, {Token::Literal, joined});
+    // Literals that now touch become one.
+    for (qsizetype i = std::max<qsizetype>(first, 1); i < tokens.size() && i <= first + 1; ++i) {
+        if (tokens[i].kind == Token::Literal && tokens[i - 1].kind == Token::Literal) {
+            tokens[i - 1].text += tokens[i].text;
+            tokens.remove(i);
+            --i;
+        }
+    }
+}
+
+// The status bar's tokens: no zone, and the day period that Qt cannot
+// write either dropped (the format has its AM/PM already) or written as it.
+QList<Token> statusTokens(const QString &format)
+{
+    QList<Token> tokens = tokenize(format);
+    const bool hasAmPm = std::any_of(tokens.cbegin(), tokens.cend(), isAmPm);
+    for (qsizetype k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind == Token::DayPeriod && !hasAmPm) {
+            tokens[k] = {Token::Field, QStringLiteral("AP")};
+        } else if (tokens[k].kind == Token::Zone || tokens[k].kind == Token::DayPeriod) {
+            removeFramed(tokens, k);
+            k = -1;
+        }
+    }
+    if (!tokens.isEmpty() && tokens.front().kind == Token::Literal) {
+        QString &t = tokens.front().text;
+        while (!t.isEmpty() && t.front().isSpace())
+            t.remove(0, 1);
+    }
+    if (!tokens.isEmpty() && tokens.back().kind == Token::Literal) {
+        QString &t = tokens.back().text;
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+    }
+    return tokens;
+}
+
+// The format that writes `tokens` (literals quoted where Qt would read them).
+QString rebuild(const QList<Token> &tokens)
+{
+    QString out;
+    for (const Token &t : tokens) {
+        if (t.kind != Token::Literal) {
+            out += t.text;
+            continue;
+        }
+        bool needsQuotes = false;
+        for (QChar c : t.text)
+            needsQuotes = needsQuotes || c == u'\'' || (c.unicode() < 128 && c.isLetter());
+        if (!needsQuotes)
+            out += t.text;
+        else if (t.text == u"'")
+            out += QStringLiteral("''");
+        else
+            out += u'\'' + QString(t.text).replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
+    return out;
+}
+
+struct Cached {
+    QString source;
+    QList<Token> tokens;
+    bool twelveHour = false;
+};
+
+// Asked at every clock tick: the last locale's answer is kept.
+const Cached &cachedTokens(const QLocale &locale)
+{
+    thread_local Cached cache;
+    const QString source = locale.timeFormat(QLocale::LongFormat);
+    if (source != cache.source || cache.tokens.isEmpty()) {
+        cache.tokens = statusTokens(source);
+        cache.twelveHour = std::any_of(cache.tokens.cbegin(), cache.tokens.cend(), isAmPm);
+        cache.source = source;
+    }
+    return cache;
+}
+
 } // namespace
 
 QString withoutZone(const QString &format)
 {
-    QList<Token> tokens = tokenize(format);
-    for (qsizetype k = 0; k < tokens.size(); ++k) {
-        if (!tokens[k].field || !tokens[k].text.startsWith(u't'))
-            continue;
-        const bool literalBefore = k > 0 && !tokens[k - 1].field;
-        const bool literalAfter = k + 1 < tokens.size() && !tokens[k + 1].field;
-        QString before = literalBefore ? tokens[k - 1].text : QString();
-        QString after = literalAfter ? tokens[k + 1].text : QString();
-        const bool hadBlank = (before + after).contains(u' ') || (before + after).contains(QChar(0x00a0));
-        while (!before.isEmpty() && framesBefore(before.back()))
-            before.chop(1);
-        while (!after.isEmpty() && framesAfter(after.front()))
-            after.remove(0, 1);
-        const qsizetype first = literalBefore ? k - 1 : k;
-        const qsizetype last = literalAfter ? k + 1 : k;
-        const bool fieldBefore = first > 0;
-        const bool fieldAfter = last + 1 < tokens.size();
-        QString joined = before;
-        if (!before.isEmpty() && !after.isEmpty())
-            joined += u' ';
-        joined += after;
-        // Between two fields the blank that parted them stays.
-        if (fieldBefore && fieldAfter && joined.isEmpty() && hadBlank)
-            joined = QStringLiteral(" ");
-        else if (fieldBefore && fieldAfter && !joined.isEmpty() && hadBlank)
-            joined = u' ' + joined + u' ';
-        else if (!fieldBefore && !joined.isEmpty() && hadBlank)
-            joined += u' ';
-        else if (!fieldAfter && !joined.isEmpty() && hadBlank && before.isEmpty())
-            joined.prepend(u' ');
-        tokens.remove(first, last - first + 1);
-        if (!joined.isEmpty())
-            tokens.insert(first, {false, joined});
-        k = first - 1;
-    }
-    // Neighbouring literals become one, so that rebuilding never writes two
-    // quoted runs side by side (which would read as an escaped quote).
-    QList<Token> merged;
-    for (const Token &t : tokens) {
-        if (!t.field && !merged.isEmpty() && !merged.back().field)
-            merged.back().text += t.text;
-        else
-            merged.append(t);
-    }
-    if (!merged.isEmpty() && !merged.front().field) {
-        QString &t = merged.front().text;
-        while (!t.isEmpty() && t.front().isSpace())
-            t.remove(0, 1);
-    }
-    if (!merged.isEmpty() && !merged.back().field) {
-        QString &t = merged.back().text;
-        while (!t.isEmpty() && t.back().isSpace())
-            t.chop(1);
-    }
-    return rebuild(merged);
+    return rebuild(statusTokens(format));
 }
 
 QString timeFormat(const QLocale &locale)
 {
-    // Asked at every clock tick: the last locale's answer is kept.
-    thread_local QString lastSource, lastFormat;
-    const QString source = locale.timeFormat(QLocale::LongFormat);
-    if (source != lastSource || lastFormat.isNull()) {
-        lastFormat = withoutZone(source);
-        lastSource = source;
+    return rebuild(cachedTokens(locale).tokens);
+}
+
+namespace {
+
+QString render(const QList<Token> &tokens, bool twelveHour, const QTime &time, const QLocale &locale)
+{
+    // Field by field: two fields that touch stay two (a format could not
+    // say so), and a literal is never read again as a format.
+    const QTime twelve(time.hour() % 12 == 0 ? 12 : time.hour() % 12, time.minute(), time.second(), time.msec());
+    QString out;
+    for (const Token &t : tokens) {
+        if (t.kind == Token::Literal)
+            out += t.text;
+        else if (t.text.front() == u'h' && twelveHour)
+            out += locale.toString(twelve, t.text);
+        else
+            out += locale.toString(time, t.text);
     }
-    return lastFormat;
+    return out;
+}
+
+} // namespace
+
+QString timeText(const QTime &time, const QString &format, const QLocale &locale)
+{
+    const QList<Token> tokens = statusTokens(format);
+    return render(tokens, std::any_of(tokens.cbegin(), tokens.cend(), isAmPm), time, locale);
 }
 
 QString text(moments::TDateTime moment, const QLocale &locale)
@@ -167,8 +252,9 @@ QString text(moments::TDateTime moment, const QLocale &locale)
     const moments::TimeFields t = moments::DecodeMomentTime(moment);
     QString out = locale.toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat);
     if (t.hour || t.minute || t.second || t.millisecond) {
+        const Cached &c = cachedTokens(locale);
         out += u' ';
-        out += locale.toString(QTime(t.hour, t.minute, t.second, t.millisecond), timeFormat(locale));
+        out += render(c.tokens, c.twelveHour, QTime(t.hour, t.minute, t.second, t.millisecond), locale);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 namespace statustext {
 
@@ -12,7 +13,12 @@ namespace statustext {
 // brackets, commas and blanks that only framed them.
 QString withoutZone(const QString &format);
 
-// The long time form of `locale` as the status bar writes it.
+// `time` written in `format` as the status bar writes it: without zone,
+// with the day period that Qt cannot write (CLDR's "B") as AM/PM.
+QString timeText(const QTime &time, const QString &format, const QLocale &locale);
+
+// The long time form of `locale` as the status bar writes it (a format for
+// reading the text back).
 QString timeFormat(const QLocale &locale);
 
 // The short date, then, unless the time of day is exactly 00:00:00.000,

@@ -36,6 +36,7 @@ private slots:
     void desktopOpensModalBox();
     void phoneLayoutLinks();
     void linkReadableOnEitherPalette();
+    void linkFollowsLivePaletteChange();
     void productNameInPixels();
     void qtTextsInFrench();
     void linksByKeyboard();
@@ -137,7 +138,14 @@ void TestAbout::looks()
     QVERIFY(name->font().bold());
     QCOMPARE(name->font().pointSizeF(), QFont().pointSizeF() + 4);
     auto *mail = child<QLabel>(&box, "LabelEmail");
-    QCOMPARE(mail->width(), mail->fontMetrics().horizontalAdvance(mail->text()));
+    // As wide as the address, and 2 px each side where the focus frame goes.
+    QCOMPARE(mail->width(), mail->fontMetrics().horizontalAdvance(mail->text()) + 4);
+    const QRect text = mail->contentsRect();
+    QVERIFY(text.left() >= 2 && text.top() >= 2);
+    QVERIFY(mail->width() - text.right() - 1 >= 2);
+    const QFontMetrics fm = mail->fontMetrics();
+    QVERIFY2(text.top() + fm.ascent() + fm.underlinePos() + fm.lineWidth() <= mail->height() - 2,
+             "the underline touches the bottom edge");
     QVERIFY(mail->font().underline());
     QCOMPARE(mail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(mail->cursor().shape(), Qt::PointingHandCursor);
@@ -212,6 +220,26 @@ void TestAbout::linkReadableOnEitherPalette()
         QCOMPARE(text.hslHue(), 240); // still blue
     }
     QApplication::setPalette(saved);
+}
+
+void TestAbout::linkFollowsLivePaletteChange()
+{
+    // The box shown first, the palette switched afterwards.
+    const QPalette saved = QApplication::palette();
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *mail = child<QLabel>(&box, "LabelEmail");
+    QCOMPARE(mail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    QTRY_VERIFY2(TAboutBox::contrast(mail->palette().color(QPalette::WindowText), QColor(0x2b, 0x2b, 0x2b)) >= 4.5,
+                 qPrintable(mail->palette().color(QPalette::WindowText).name()));
+    QCOMPARE(mail->palette().color(QPalette::WindowText).hslHue(), 240);
+    QApplication::setPalette(saved);
+    QTRY_COMPARE(mail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 void TestAbout::productNameInPixels()

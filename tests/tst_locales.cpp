@@ -12,7 +12,27 @@ private slots:
     void followsLocale_data();
     void followsLocale();
     void statusTextInEveryLocale();
+    void formats_data();
+    void formats();
 };
+
+namespace {
+
+// Whether `format` holds CLDR's day period "B" outside quotes; Qt 6.4
+// cannot write it and would show the letter.
+bool hasDayPeriodB(const QString &format)
+{
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c == u'B')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void TestLocales::followsLocale_data()
 {
@@ -72,7 +92,12 @@ void TestLocales::statusTextInEveryLocale()
         const QString expected = loc.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + expectedTime;
 
         const QString shown = statustext::text(at, loc);
-        QCOMPARE(shown, expected);
+        if (hasDayPeriodB(loc.timeFormat(QLocale::LongFormat))) {
+            // Qt's own text holds a literal "B" here: see formats().
+            QVERIFY2(!shown.contains(u'B'), qPrintable(name + QLatin1String(": ") + shown));
+        } else {
+            QCOMPARE(shown, expected);
+        }
         const QString timePart = shown.mid(loc.toString(date, QLocale::ShortFormat).size() + 1);
         QVERIFY2(!stray.match(timePart).hasMatch(), qPrintable(name + QLatin1String(": ") + shown));
         QVERIFY2(!timePart.contains(QLatin1String("UTC")), qPrintable(name));
@@ -94,6 +119,39 @@ void TestLocales::statusTextInEveryLocale()
     QVERIFY(checked > 600);
     qInfo("Qt cannot read back its own short time form in %lld locales: %s", qlonglong(unreadable.size()),
           qPrintable(unreadable.join(QLatin1Char(' '))));
+}
+
+// Formats written by hand from Qt's format rules: each field as Qt reads
+// it, the zone ("t") and the blanks or brackets that framed it gone.
+void TestLocales::formats_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("expected");
+    const QTime afternoon(17, 0, 9), early(5, 36, 13);
+    QTest::newRow("zh_TW day period, morning") << "zh_TW" << "Bh:mm:ss [t]" << early << "上午5:36:13";
+    QTest::newRow("zh_TW day period, afternoon") << "zh_TW" << "Bh:mm:ss [t]" << afternoon << "下午5:00:09";
+    QTest::newRow("B with no AM/PM of its own") << "en_US" << "h:mm B" << afternoon << "5:00 PM";
+    QTest::newRow("B beside an AM/PM") << "en_US" << "h:mm a B" << afternoon << "5:00 pm";
+    QTest::newRow("B quoted stays") << "en_US" << "HH 'B'" << afternoon << "17 B";
+    QTest::newRow("quoted apostrophe") << "en_US" << "m 'h' m 'min' ss''s  t" << afternoon << "0 h 0 min 09'9";
+    QTest::newRow("apostrophe in quotes") << "en_US" << "HH'''h'''" << afternoon << "17'h'";
+    QTest::newRow("zone between equal fields") << "en_US" << "HtH" << QTime(13, 0) << "1313";
+    QTest::newRow("a then ap") << "en_US" << "aap" << afternoon << "pmpm";
+    QTest::newRow("three h") << "en_US" << "hhh" << afternoon << "1717";
+    QTest::newRow("12-hour with ap") << "en_US" << "h:mm ap" << QTime(0, 5) << "12:05 am";
+    QTest::newRow("zone in brackets") << "fr_FR" << "HH:mm:ss (t)" << afternoon << "17:00:09";
+    QTest::newRow("zone first") << "en_US" << "t HH:mm" << afternoon << "17:00";
+}
+
+void TestLocales::formats()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QFETCH(QTime, time);
+    QFETCH(QString, expected);
+    QCOMPARE(statustext::timeText(time, format, QLocale(locale)), expected);
 }
 
 QTEST_MAIN(TestLocales)

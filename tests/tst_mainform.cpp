@@ -3,6 +3,7 @@
 #include "helpers.h"
 #include "errorbox.h"
 #include "signicons.h"
+#include "about.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -43,6 +44,13 @@ private slots:
     void selectionSurvivesTick();
     void samePlatformEverywhere();
     void programBodyExitCodes();
+    void keysLeaveAboutAndQuit_data();
+    void keysLeaveAboutAndQuit();
+    void frenchWithoutRegionalSettings();
+    void maxWindowHeight_data();
+    void maxWindowHeight();
+    void statusClockReadByScreenReader();
+    void signIconReadableOnDarkPalette();
 
 private:
     QStringList m_boxes;
@@ -478,6 +486,125 @@ void TestMainForm::programBodyExitCodes()
     errorbox::failureCleared();
     QCOMPARE(program::body([] { throw 7; }, [] { return 0; }), 1);
     QCOMPARE(m_boxes.last(), QString());
+}
+
+void TestMainForm::keysLeaveAboutAndQuit_data()
+{
+    QTest::addColumn<Platform>("platform");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("phone, Escape") << Platform::Linux << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("phone, Alt+Left") << Platform::Linux << int(Qt::Key_Left) << int(Qt::AltModifier);
+    QTest::newRow("desktop") << Platform::Windows << 0 << 0;
+}
+
+void TestMainForm::keysLeaveAboutAndQuit()
+{
+    QFETCH(Platform, platform);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
+    if (key) {
+        QTest::keyClick(child<QToolButton>(form.get(), "SpeedButton1"), Qt::Key_Space);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(tabs->currentIndex(), 0);
+        // On the results, Escape does nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(form->isVisible());
+    }
+    child<QWidget>(form.get(), "lblYear")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+}
+
+void TestMainForm::frenchWithoutRegionalSettings()
+{
+    // This test runs under LC_ALL=C.UTF-8: no regional settings.
+    QCOMPARE(QLocale::system().language(), QLocale::C);
+    const QLocale french(QLocale::French, QLocale::France);
+    QCOMPARE(program::displayLocale(QLocale::system()), french);
+    QCOMPARE(program::displayLocale(QLocale(QStringLiteral("de_DE"))), QLocale(QStringLiteral("de_DE")));
+    // The application object applied it: dates and the clock in French.
+    QCOMPARE(QLocale(), french);
+    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 16, 5, 23, 38, 0));
+    auto form = makeForm(now);
+    QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->text(), QStringLiteral("mercredi 16 décembre 2026"));
+    QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(), QStringLiteral("16/12/2026 05:23:38"));
+}
+
+void TestMainForm::maxWindowHeight_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<int>("expected");
+    // A 1920 x 1080 screen at 200%: 960 x 540 in Qt's units.
+    QTest::newRow("panel reported") << QRect(0, 0, 960, 540) << QRect(0, 16, 960, 524) << 524 - 20;
+    QTest::newRow("no panel reported") << QRect(0, 0, 960, 540) << QRect(0, 0, 960, 540) << 513 - 20;
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024) << 972 - 20;
+}
+
+void TestMainForm::maxWindowHeight()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(int, expected);
+    QCOMPARE(TMainForm::maxWindowHeight(screen, available, 20), expected);
+}
+
+void TestMainForm::statusClockReadByScreenReader()
+{
+    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 16, 5, 23, 38, 0));
+    auto form = makeForm(now);
+    auto *clock = child<QLabel>(form.get(), "lblStatusText");
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(clock);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Date et heure"));
+    QCOMPARE(a->text(QAccessible::Description), clock->text());
+    // It follows the ticks.
+    *now += 1.0 / 86400.0;
+    form->tmrClockTimer();
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("16/12/2026 05:23:39"));
+}
+
+void TestMainForm::signIconReadableOnDarkPalette()
+{
+    // The fire signs' red, on a dark window, switched while shown.
+    TDataModuleResource module;
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    form->attachSignImages(module.ImageListSign);
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 4, 1)); // Bélier
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto *glyph = child<TGlyph>(form.get(), "imgSymbol");
+    const QImage picture = module.ImageListSign->icon(0).pixmap(QSize(16, 16), 1.0).toImage();
+    const QColor dark(0x2b, 0x2b, 0x2b);
+    QVERIFY(TAboutBox::contrast(TGlyph::inkOf(picture), dark) < 3.0);
+    const QPalette saved = QApplication::palette();
+    QPalette darkPalette = saved;
+    darkPalette.setColor(QPalette::Window, dark);
+    darkPalette.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(darkPalette);
+    QTRY_COMPARE(glyph->palette().color(QPalette::Window), dark);
+    const QImage drawn = glyph->grab().toImage();
+    QApplication::setPalette(saved);
+    const QColor ink = TGlyph::inkOf(TGlyph::readableOn(picture, dark));
+    QVERIFY2(TAboutBox::contrast(ink, dark) >= 3.0, qPrintable(ink.name()));
+    QVERIFY(std::abs(ink.hslHue() - TGlyph::inkOf(picture).hslHue()) <= 3); // the same red, lighter
+    // What the shown glyph drew holds the lighter red.
+    bool lighterSeen = false;
+    for (int y = 0; y < drawn.height() && !lighterSeen; ++y) {
+        for (int x = 0; x < drawn.width() && !lighterSeen; ++x)
+            lighterSeen = TAboutBox::contrast(drawn.pixelColor(x, y), dark) >= 3.0
+                && drawn.pixelColor(x, y).hslSaturation() > 100;
+    }
+    QVERIFY(lighterSeen);
+    // A light window keeps the picture as it is.
+    QCOMPARE(TGlyph::readableOn(picture, Qt::white), picture);
 }
 
 int main(int argc, char **argv)

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCalendarWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 class TestResultField : public QObject {
@@ -22,6 +24,17 @@ private slots:
     void menuFromKeyboard_data();
     void menuFromKeyboard();
     void menuFromLongPress();
+    void rightClickOpensOneMenu_data();
+    void rightClickOpensOneMenu();
+    void heldMouseButtonOpensNoMenu();
+    void calendarFromKeyboard_data();
+    void calendarFromKeyboard();
+    void selectionKeptByNewValue_data();
+    void selectionKeptByNewValue();
+    void inputsReadTheirOwnTextInEveryLocale();
+    void twoDigitYears_data();
+    void twoDigitYears();
+    void timePastedWithCtrlV();
 
 private:
     // Opens `w`'s context menu with a real event and returns its entries as
@@ -259,6 +272,201 @@ void TestResultField::menuFromLongPress()
     QTRY_COMPARE_WITH_TIMEOUT(entries.size(), 6, 3000);
     QTest::touchEvent(&window, touch).release(0, f->geometry().center());
     QCOMPARE(entries.last(), QStringLiteral("Tout sélectionner:1"));
+}
+
+namespace {
+
+// Counts the menus that open from now on; each one is closed by Escape
+// `escapeAfter` ms after it opened (and a mouse release that it takes
+// first, as a right-click's release goes to the menu it opened).
+struct MenuWatch {
+    int opened = 0;
+    QPointer<QWidget> current;
+    QTimer poll;
+
+    MenuWatch(int escapeAfter, QWidget *releaseOn)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this, escapeAfter, releaseOn] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup || popup == current)
+                return;
+            current = popup;
+            ++opened;
+            if (releaseOn)
+                QTest::mouseRelease(popup, Qt::RightButton, {}, popup->mapFromGlobal(releaseOn->mapToGlobal(QPoint(5, 5))));
+            QTimer::singleShot(escapeAfter, popup, [popup] { QTest::keyClick(popup, Qt::Key_Escape); });
+        });
+        poll.start(5);
+    }
+};
+
+} // namespace
+
+void TestResultField::rightClickOpensOneMenu_data()
+{
+    QTest::addColumn<int>("escapeAfter");
+    QTest::newRow("Escape at once") << 300;
+    QTest::newRow("Escape after a while") << 1500;
+}
+
+void TestResultField::rightClickOpensOneMenu()
+{
+    QFETCH(int, escapeAfter);
+    QWidget window;
+    auto *f = new TStyledCustomEdit(&window);
+    f->setText(QStringLiteral("Cancer"));
+    f->resize(120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MenuWatch watch(escapeAfter, f);
+    // The press, then the menu event that the window sends for it.
+    QTest::mousePress(f, Qt::RightButton, {}, QPoint(5, 5));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), f->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f, &menuEvent);
+    QTRY_COMPARE(watch.opened, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), escapeAfter + 1000);
+    QTest::qWait(1000);
+    QCOMPARE(watch.opened, 1);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestResultField::heldMouseButtonOpensNoMenu()
+{
+    // A mouse user who holds the button to select gets no menu.
+    QWidget window;
+    auto *f = new TStyledCustomEdit(&window);
+    f->setText(QStringLiteral("Cancer"));
+    f->resize(120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MenuWatch watch(0, nullptr);
+    QTest::mousePress(f, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(1200);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(watch.opened, 0);
+}
+
+void TestResultField::calendarFromKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void TestResultField::calendarFromKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget window;
+    auto *date = new TDateEdit(&window);
+    date->setDate(QDate(1990, 7, 15));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(date->date(), QDate(1990, 7, 15)); // not stepped
+    QWidget *popup = date->calendarWidget()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(date->calendarWidget()->selectedDate(), QDate(1990, 7, 15));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(date->date(), QDate(1990, 7, 15));
+    QTRY_COMPARE(QApplication::focusWidget(), date);
+}
+
+void TestResultField::selectionKeptByNewValue_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("whole") << 0 << 5 << "12346" << "12346";
+    QTest::newRow("whole, text grows") << 0 << 5 << "100000" << "100000";
+    QTest::newRow("part") << 1 << 2 << "12346" << "23";
+    QTest::newRow("part past the new end") << 3 << 2 << "999" << "";
+    QTest::newRow("none") << 0 << 0 << "12346" << "";
+}
+
+void TestResultField::selectionKeptByNewValue()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, next);
+    QFETCH(QString, selected);
+    TStyledCustomEdit f;
+    f.setValue(QStringLiteral("12345"));
+    f.setSelection(start, length);
+    f.setValue(next);
+    QCOMPARE(f.text(), next);
+    QCOMPARE(f.selectedText(), selected);
+}
+
+// Each input reads back what its own Copier wrote, in every locale Qt
+// knows, in the locale's own digits.
+void TestResultField::inputsReadTheirOwnTextInEveryLocale()
+{
+    const QDate day(1987, 11, 23);
+    const QTime time(12, 34, 56);
+    QStringList failures;
+    int checked = 0;
+    for (const QLocale &loc : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        QLocale::setDefault(loc);
+        TDateEdit date;
+        TTimeEdit clock;
+        QLocale::setDefault(QLocale::c());
+        date.setDate(day);
+        clock.setTime(time);
+        const QString dateText = date.text(), timeText = clock.text();
+        date.setDate(QDate(2000, 1, 1));
+        clock.setTime(QTime(1, 2, 3));
+        if (!date.pasteText(dateText) || date.date() != day)
+            failures << loc.name() + QLatin1String(" date: ") + dateText;
+        if (!clock.pasteText(timeText) || clock.time() != time)
+            failures << loc.name() + QLatin1String(" time: ") + timeText;
+        ++checked;
+    }
+    QVERIFY(checked > 600);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+}
+
+void TestResultField::twoDigitYears_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QDate>("result");
+    QTest::newRow("en_US 24 is 2024") << "en_US" << "7/14/24" << QDate(2024, 7, 14);
+    QTest::newRow("en_US 26 is this year") << "en_US" << "1/2/26" << QDate(2026, 1, 2);
+    QTest::newRow("en_US 27 is 1927") << "en_US" << "1/2/27" << QDate(1927, 1, 2);
+    QTest::newRow("en_US 29 Feb 00") << "en_US" << "2/29/00" << QDate(2000, 2, 29);
+    QTest::newRow("en_US four digits") << "en_US" << "7/14/1924" << QDate(1924, 7, 14);
+    QTest::newRow("de_DE") << "de_DE" << "14.07.24" << QDate(2024, 7, 14);
+    QTest::newRow("es_ES") << "es_ES" << "14/7/24" << QDate(2024, 7, 14);
+    QTest::newRow("it_IT") << "it_IT" << "14/07/99" << QDate(1999, 7, 14);
+    QTest::newRow("en_US impossible day") << "en_US" << "2/30/24" << QDate();
+}
+
+void TestResultField::twoDigitYears()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QDate, result);
+    QLocale::setDefault(QLocale(locale));
+    TDateEdit date;
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(date.dateFromText(pasted, 2026), result);
+}
+
+void TestResultField::timePastedWithCtrlV()
+{
+    TTimeEdit clock;
+    clock.setTime(QTime(1, 2, 3));
+    QApplication::clipboard()->setText(QStringLiteral("07:08:09"));
+    QTest::keyClick(&clock, Qt::Key_V, Qt::ControlModifier); // nothing selected
+    QCOMPARE(clock.time(), QTime(7, 8, 9));
+    QApplication::clipboard()->setText(QStringLiteral("pas une heure"));
+    QTest::keyClick(&clock, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(clock.time(), QTime(7, 8, 9));
 }
 
 QTEST_MAIN(TestResultField)

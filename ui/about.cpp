@@ -1,4 +1,6 @@
 #include "about.h"
+#include "contrast.h"
+#include "linklabel.h"
 #include "links.h"
 #include "talvira_config.h"
 #include "ui_about.h"
@@ -6,7 +8,6 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <cmath>
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -31,7 +32,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     mailFont.setUnderline(true);
     ui->LabelEmail->setFont(mailFont);
     ui->LabelEmail->setWordWrap(false);
-    updateLinkColour();
+    // The label keeps its blue readable on any palette, also after a live
+    // change of palette.
+    ui->LabelEmail->setTextLinkColour(QColor(0xFF0000FFu), &TAboutBox::linkColour);
     fitEmailToText();
 
     connect(ui->imgDonate, &TLinkLabel::activated, this, &TAboutBox::imgDonateClick);
@@ -50,48 +53,25 @@ QFont TAboutBox::productNameFont(QFont font, int dpi)
     return font;
 }
 
-namespace {
-
-double luminance(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-} // namespace
-
 double TAboutBox::contrast(const QColor &a, const QColor &b)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrast::ratio(a, b);
 }
 
 QColor TAboutBox::linkColour(const QColor &background)
 {
     // Opaque blue where it reads; on a dark background the same hue made
     // lighter until it reaches 4.5:1.
-    const QColor blue(0xFF0000FFu);
-    QColor c = blue;
-    for (int lightness = blue.lightness(); contrast(c, background) < 4.5 && lightness < 255;) {
-        lightness = std::min(lightness + 5, 255);
-        c = QColor::fromHsl(blue.hslHue(), blue.hslSaturation(), lightness);
-    }
-    return c;
-}
-
-void TAboutBox::updateLinkColour()
-{
-    QWidget *behind = ui->LabelEmail->parentWidget();
-    const QColor background = behind->palette().color(behind->backgroundRole());
-    QPalette mailPalette = ui->LabelEmail->palette();
-    mailPalette.setColor(QPalette::WindowText, linkColour(background));
-    ui->LabelEmail->setPalette(mailPalette);
+    return contrast::readable(QColor(0xFF0000FFu), background, 4.5);
 }
 
 void TAboutBox::fitEmailToText()
 {
-    // The clickable area ends where the address ends.
-    ui->LabelEmail->setFixedWidth(ui->LabelEmail->fontMetrics().horizontalAdvance(ui->LabelEmail->text()));
+    // The clickable area ends where the address ends, with room around it
+    // for the focus frame.
+    TLinkLabel *mail = ui->LabelEmail;
+    const QMargins m = mail->contentsMargins();
+    mail->setFixedWidth(mail->fontMetrics().horizontalAdvance(mail->text()) + m.left() + m.right());
 }
 
 void TAboutBox::loadPictures()
@@ -108,13 +88,6 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Panel1 && event->type() == QEvent::Show)
         loadPictures();
     return QDialog::eventFilter(watched, event);
-}
-
-void TAboutBox::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        updateLinkColour();
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -141,7 +114,6 @@ void TAboutBox::showEvent(QShowEvent *event)
 void TAboutBox::FormShow()
 {
     fitEmailToText();
-    updateLinkColour();
     // As large as its content needs at its width, never less than 290 wide.
     layout()->activate();
     const int w = std::max(290, minimumSizeHint().width());

@@ -35,12 +35,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormShow();
-    void updateLinkColour();
     void fitEmailToText();
     void loadPictures();
     std::unique_ptr<Ui::TAboutBox> ui;

@@ -12,6 +12,34 @@ TLinkLabel::TLinkLabel(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void TLinkLabel::setTextLinkColour(const QColor &colour, QColor (*adjust)(const QColor &))
+{
+    m_linkColour = colour;
+    m_adjust = adjust;
+    setContentsMargins(2, 2, 2, 2);
+    updateLinkColour();
+}
+
+void TLinkLabel::updateLinkColour()
+{
+    if (!m_linkColour.isValid())
+        return;
+    // The label draws no background: what is behind it is its parent's.
+    const QColor background = palette().color(QPalette::Window);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, m_adjust ? m_adjust(background) : m_linkColour);
+    setPalette(p); // an unchanged palette sends no new change event
+}
+
+void TLinkLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // Here the label has taken its new palette already, unlike its window
+    // at that window's own change event.
+    if (event->type() == QEvent::PaletteChange)
+        updateLinkColour();
+}
+
 void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {

@@ -9,6 +9,11 @@ class TLinkLabel : public QLabel {
 public:
     explicit TLinkLabel(QWidget *parent = nullptr);
 
+    // A text link: drawn in `colour`, or in what `adjust` makes of it on the
+    // background of the moment (followed on every change of palette), with
+    // room between its text and its edges for the focus frame.
+    void setTextLinkColour(const QColor &colour, QColor (*adjust)(const QColor &background));
+
 signals:
     void activated();
 
@@ -16,4 +21,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateLinkColour();
+
+    QColor m_linkColour;
+    QColor (*m_adjust)(const QColor &) = nullptr;
 };

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
-#include <QTapAndHoldGesture>
-#include <QGestureEvent>
+#include <QInputDevice>
+#include <QStyleHints>
 #include <QKeyEvent>
 
 TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
@@ -21,7 +21,6 @@ TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     setFrame(false);
     // Tab reaches every value, so that a keyboard user can copy it.
     setFocusPolicy(Qt::StrongFocus);
-    grabGesture(Qt::TapAndHoldGesture);
     // Let the row (and a dark theme) show through; only the base role is
     // fixed, so the text keeps following the palette.
     QPalette p = palette();
@@ -90,6 +89,7 @@ QMenu *inputMenu(Edit *edit, QLineEdit *line, Parse parse)
 
 void TStyledCustomEdit::contextMenuEvent(QContextMenuEvent *event)
 {
+    m_longPress.stop();
     execMenu(createFrenchMenu(), event);
 }
 
@@ -112,18 +112,77 @@ void TStyledCustomEdit::openMenuAt(const QPoint &globalPos)
     contextMenuEvent(&menuEvent);
 }
 
-bool TStyledCustomEdit::event(QEvent *event)
+void TStyledCustomEdit::setValue(const QString &text)
 {
-    if (event->type() == QEvent::Gesture) {
-        auto *gestures = static_cast<QGestureEvent *>(event);
-        if (auto *hold = static_cast<QTapAndHoldGesture *>(gestures->gesture(Qt::TapAndHoldGesture))) {
-            gestures->accept(hold);
-            if (hold->state() == Qt::GestureFinished)
-                openMenuAt(hold->position().toPoint());
-            return true;
-        }
+    if (text == this->text())
+        return;
+    const bool whole = hasSelectedText() && selectedText() == this->text();
+    const int start = selectionStart(), length = static_cast<int>(selectedText().size());
+    setText(text);
+    if (whole)
+        selectAll();
+    else if (start >= 0 && length > 0 && start + length <= text.size())
+        setSelection(start, length);
+}
+
+namespace {
+
+// A press synthesised from a finger on a touch screen, not a mouse button.
+bool fromTouch(const QMouseEvent *event)
+{
+    const QInputDevice *device = event->device();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+void TStyledCustomEdit::mousePressEvent(QMouseEvent *event)
+{
+    m_longPress.stop();
+    if (fromTouch(event) && event->button() == Qt::LeftButton) {
+        m_pressAt = event->globalPosition().toPoint();
+        m_longPress.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
     }
-    return QLineEdit::event(event);
+    QLineEdit::mousePressEvent(event);
+}
+
+void TStyledCustomEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    // A finger that moves is selecting, not holding.
+    if (m_longPress.isActive()
+        && (event->globalPosition().toPoint() - m_pressAt).manhattanLength()
+            > QGuiApplication::styleHints()->startDragDistance())
+        m_longPress.stop();
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TStyledCustomEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_longPress.stop();
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TStyledCustomEdit::hideEvent(QHideEvent *event)
+{
+    m_longPress.stop();
+    QLineEdit::hideEvent(event);
+}
+
+void TStyledCustomEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Covers a menu that opened meanwhile and took the release.
+    m_longPress.stop();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TStyledCustomEdit::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_longPress.timerId()) {
+        QLineEdit::timerEvent(event);
+        return;
+    }
+    m_longPress.stop();
+    openMenuAt(m_pressAt);
 }
 
 void TStyledCustomEdit::keyPressEvent(QKeyEvent *event)
@@ -164,17 +223,204 @@ QMenu *TDateEdit::createFrenchMenu()
     return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) { e->pasteText(text); });
 }
 
-QDate TDateEdit::dateFromText(const QString &text) const
+namespace {
+
+// Digits of any script, those outside the BMP included, as ASCII digits.
+QString asciiDigits(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (QChar::category(c) == QChar::Number_DecimalDigit)
+            out += QChar(u'0' + QChar::digitValue(c));
+        else
+            out += QString::fromUcs4(&c, 1);
+        if (c > 0xffff)
+            ++i;
+    }
+    return out;
+}
+
+// Where the longest of `names` stands in `text`: its position, length and
+// its index modulo `count`, 1-based; position -1 when none is there.
+struct NameFound {
+    qsizetype at = -1, length = 0;
+    int value = 0;
+};
+NameFound findName(const QString &text, const QStringList &names, int count)
+{
+    NameFound best;
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const qsizetype at = names[n].isEmpty() ? -1 : text.indexOf(names[n], 0, Qt::CaseInsensitive);
+        if (at >= 0 && names[n].size() > best.length)
+            best = {at, names[n].size(), static_cast<int>(n % count) + 1};
+    }
+    return best;
+}
+
+// `text` in `format` of `locale`, read with its names turned into numbers
+// and its digits into ASCII: Qt 6.4 reads neither digits nor names that
+// lie outside the BMP (Adlam, Chakma).
+QDate readByNames(const QString &text, const QString &format, const QLocale &locale)
+{
+    QString t = asciiDigits(text);
+    QString f;
+    int weekday = 0;
+    const QChar placeholder(0xE000); // stands where the weekday's name stood
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            qsizetype end = format.indexOf(u'\'', i + 1);
+            end = end < 0 ? format.size() : end + 1;
+            f += format.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if ((c == u'M' || c == u'd') && run >= 3) {
+            QStringList names;
+            const int count = c == u'M' ? 12 : 7;
+            for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                for (int n = 1; n <= count; ++n)
+                    names << (c == u'M' ? locale.monthName(n, type) : locale.dayName(n, type));
+                for (int n = 1; n <= count; ++n)
+                    names << (c == u'M' ? locale.standaloneMonthName(n, type) : locale.standaloneDayName(n, type));
+            }
+            const NameFound name = findName(t, names, count);
+            if (name.at < 0)
+                return {};
+            if (c == u'M') {
+                t.replace(name.at, name.length, QString::number(name.value));
+                f += u'M';
+            } else {
+                weekday = name.value;
+                t.replace(name.at, name.length, placeholder);
+                f += u'\'' + QString(placeholder) + u'\'';
+            }
+        } else {
+            f += format.mid(i, run);
+        }
+        i += run;
+    }
+    const QDate d = QLocale::c().toDate(t, f);
+    if (!d.isValid() || (weekday && d.dayOfWeek() != weekday))
+        return {};
+    return d;
+}
+
+bool isNumericField(const QString &field)
+{
+    return field == u"d" || field == u"dd" || field == u"M" || field == u"MM" || field == u"yy"
+        || field == u"yyyy";
+}
+
+} // namespace
+
+QDate TDateEdit::fullYearDate(const QString &text, const QString &format, const QLocale &locale, int currentYear)
+{
+    // The format's fields in order; a two-digit year is the numeric field
+    // at `yearField`, which the text writes as its n-th run of digits.
+    QStringList fields;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (!quoted && QStringView(u"dMy").contains(c)) {
+            while (end < format.size() && format[end] == c)
+                ++end;
+            fields << format.mid(i, end - i);
+        }
+        i = end;
+    }
+    const qsizetype yearField = fields.indexOf(QStringLiteral("yy"));
+    if (yearField < 0)
+        return {};
+    qsizetype numericBefore = 0;
+    for (qsizetype i = 0; i < yearField; ++i)
+        numericBefore += isNumericField(fields[i]) ? 1 : 0;
+    // The runs of digits of the text, in the locale's script or in ASCII.
+    QList<std::pair<qsizetype, qsizetype>> runs;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isDigit()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        runs.append({i, end - i});
+        i = end;
+    }
+    if (numericBefore >= runs.size())
+        return {};
+    const auto [at, length] = runs[numericBefore];
+    QString fullText = text;
+    if (length == 2) {
+        const int lastTwo = text[at].digitValue() * 10 + text[at + 1].digitValue();
+        // The latest year with these last two digits that is not after
+        // this one: a birth date is never in the future.
+        const int year = currentYear - ((currentYear % 100 - lastTwo + 100) % 100);
+        if (year < 1)
+            return {};
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        fullText.replace(at, length, plain.toString(year).rightJustified(4, plain.zeroDigit().front()));
+    } else if (length != 4) {
+        return {}; // a four-digit year is read as it stands
+    }
+    QString fullFormat = format;
+    // Only the unquoted field: quoted literal text keeps its letters.
+    quoted = false;
+    for (qsizetype i = 0; i + 1 < fullFormat.size(); ++i) {
+        if (fullFormat[i] == u'\'')
+            quoted = !quoted;
+        else if (!quoted && fullFormat[i] == u'y') {
+            fullFormat.replace(i, 2, QStringLiteral("yyyy"));
+            break;
+        }
+    }
+    return locale.toDate(fullText, fullFormat);
+}
+
+QDate TDateEdit::dateFromText(const QString &text, int currentYear) const
 {
     const QString t = text.trimmed();
     const QLocale loc = locale();
-    for (const QString &format : {displayFormat(), loc.dateFormat(QLocale::LongFormat),
-                                  loc.dateFormat(QLocale::ShortFormat)}) {
-        const QDate d = loc.toDate(t, format);
-        if (d.isValid())
+    // First as the input's own parser reads what the input shows.
+    QString own = t;
+    if (int pos = 0; validate(own, pos) == QValidator::Acceptable) {
+        // Only what the input would write itself: its parser takes a
+        // weekday that contradicts the date.
+        if (const QDateTime d = dateTimeFromText(own);
+            d.isValid() && textFromDateTime(d).compare(t, Qt::CaseInsensitive) == 0)
+            return d.date();
+    }
+    const QString shortFormat = loc.dateFormat(QLocale::ShortFormat);
+    // Qt would put a two-digit year in the 1900s.
+    const bool twoDigitYear = shortFormat.contains(QLatin1String("yy")) && !shortFormat.contains(QLatin1String("yyy"));
+    if (twoDigitYear) {
+        if (const QDate d = fullYearDate(t, shortFormat, loc, currentYear); d.isValid())
             return d;
     }
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    for (const QString &format : {shortFormat, loc.dateFormat(QLocale::LongFormat)}) {
+        if (format == shortFormat && twoDigitYear)
+            continue;
+        if (const QDate d = loc.toDate(t, format); d.isValid())
+            return d;
+        if (const QDate d = readByNames(t, format, loc); d.isValid())
+            return d;
+    }
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch m = iso.match(t);
     if (m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -183,11 +429,24 @@ QDate TDateEdit::dateFromText(const QString &text) const
 
 bool TDateEdit::pasteText(const QString &text)
 {
-    const QDate d = dateFromText(text);
+    const QDate d = dateFromText(text, QDate::currentDate().year());
     if (!d.isValid() || d < minimumDate() || d > maximumDate())
         return false;
     setDate(d);
     return true;
+}
+
+void TDateEdit::openCalendar()
+{
+    // As a click on the arrow opens it: QDateTimeEdit offers no call.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
 }
 
 int TDateEdit::widestDateWidth() const
@@ -235,6 +494,14 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         pasteText(QApplication::clipboard()->text());
         return;
     }
+    // As in a combo box: F4 or Alt+Down opens the calendar.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+        || (event->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+        event->accept();
+        openCalendar();
+        return;
+    }
     QDateEdit::keyPressEvent(event);
 }
 
@@ -246,14 +513,43 @@ TTimeEdit::TTimeEdit(QWidget *parent)
 
 QMenu *TTimeEdit::createFrenchMenu()
 {
-    return inputMenu(this, lineEdit(), [](TTimeEdit *e, const QString &text) {
-        const QTime t = QTime::fromString(text, e->displayFormat());
-        if (t.isValid())
-            e->setTime(t);
-    });
+    return inputMenu(this, lineEdit(), [](TTimeEdit *e, const QString &text) { e->pasteText(text); });
+}
+
+QTime TTimeEdit::timeFromText(const QString &text) const
+{
+    const QString t = text.trimmed();
+    // As the input's own parser reads what it shows, in the locale's digits.
+    QString own = t;
+    if (int pos = 0; validate(own, pos) == QValidator::Acceptable) {
+        if (const QDateTime d = dateTimeFromText(own); d.isValid())
+            return d.time();
+    }
+    // In ASCII digits, or digits Qt cannot read in the locale's script.
+    return QTime::fromString(asciiDigits(t), displayFormat());
+}
+
+bool TTimeEdit::pasteText(const QString &text)
+{
+    const QTime t = timeFromText(text);
+    if (!t.isValid())
+        return false;
+    setTime(t);
+    return true;
 }
 
 void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     execMenu(createFrenchMenu(), event);
+}
+
+void TTimeEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A paste reads the whole time, selected or not, as in the date input.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteText(QApplication::clipboard()->text());
+        return;
+    }
+    QTimeEdit::keyPressEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "signicons.h"
+#include "contrast.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -7,6 +8,8 @@
 #include <QStyleOption>
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,47 @@ void TGlyph::setImageIndex(int index)
     update();
 }
 
+QColor TGlyph::inkOf(const QImage &image)
+{
+    // The mean colour of the drawn pixels, weighted by their opacity.
+    double r = 0, g = 0, b = 0, weight = 0;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const double a = qAlpha(line[x]) / 255.0;
+            r += qRed(line[x]) * a;
+            g += qGreen(line[x]) * a;
+            b += qBlue(line[x]) * a;
+            weight += a;
+        }
+    }
+    if (weight == 0)
+        return {};
+    return QColor(qRound(r / weight), qRound(g / weight), qRound(b / weight));
+}
+
+QImage TGlyph::readableOn(const QImage &image, const QColor &background)
+{
+    const QColor ink = inkOf(image);
+    if (!ink.isValid() || contrast::ratio(ink, background) >= 3.0)
+        return image;
+    // Every pixel moved by the lightness that brings the ink to 3:1, in its
+    // own hue: the icon keeps its colour, only lighter (or darker).
+    const int shift = contrast::readable(ink, background, 3.0).lightness() - ink.lightness();
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QColor c = QColor::fromRgba(line[x]);
+            line[x] = QColor::fromHsl(c.hslHue(), c.hslSaturation(), std::clamp(c.lightness() + shift, 0, 255),
+                                      c.alpha())
+                          .rgba();
+        }
+    }
+    return out;
+}
+
 void TGlyph::paintEvent(QPaintEvent *)
 {
     if (!m_images)
@@ -79,9 +123,25 @@ void TGlyph::paintEvent(QPaintEvent *)
     const QIcon icon = m_images->icon(m_index);
     if (icon.isNull())
         return;
+    const qreal dpr = devicePixelRatioF();
+    const QColor background = palette().color(QPalette::Window);
+    if (m_drawnIndex != m_index || m_drawnOn != background || m_drawn.devicePixelRatio() != dpr) {
+        // The icon engine picks the 32 px picture on a screen scaled to 200%.
+        const QImage picture = icon.pixmap(QSize(16, 16), dpr).toImage();
+        m_drawn = QPixmap::fromImage(readableOn(picture, background));
+        m_drawn.setDevicePixelRatio(dpr);
+        m_drawnIndex = m_index;
+        m_drawnOn = background;
+    }
     QPainter p(this);
-    // The icon engine picks the 32 px picture on a screen scaled to 200%.
-    icon.paint(&p, QRect(0, (height() - 16) / 2, 16, 16));
+    p.drawPixmap(QRect(0, (height() - 16) / 2, 16, 16), m_drawn);
+}
+
+void TGlyph::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        update();
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -43,12 +45,23 @@ public:
     int imageIndex() const { return m_index; }
     QSize sizeHint() const override { return {16, 21}; }
 
+    // The mean colour of a picture's drawn pixels.
+    static QColor inkOf(const QImage &image);
+    // `image` where it reads at 3:1 on `background`; else moved in its own
+    // hue until it does.
+    static QImage readableOn(const QImage &image, const QColor &background);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QPointer<TImageList> m_images;
     int m_index = -1;
+    // The last picture drawn, for its index and background.
+    QPixmap m_drawn;
+    int m_drawnIndex = -1;
+    QColor m_drawnOn;
 };
 
 // An icon whose pictures, given with their sizes, are read only when the

@@ -1,0 +1,39 @@
+#include "contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contrast {
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
+double ratio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readable(const QColor &colour, const QColor &background, double minimum)
+{
+    if (ratio(colour, background) >= minimum)
+        return colour;
+    const bool lighter = luminance(background) < 0.18; // below mid-grey
+    const int hue = colour.hslHue(), saturation = colour.hslSaturation(), alpha = colour.alpha();
+    QColor c = colour;
+    for (int lightness = colour.lightness(); ratio(c, background) < minimum;) {
+        if ((lighter && lightness >= 255) || (!lighter && lightness <= 0))
+            break;
+        lightness = lighter ? std::min(lightness + 5, 255) : std::max(lightness - 5, 0);
+        c = QColor::fromHsl(hue, saturation, lightness, alpha);
+    }
+    return c;
+}
+
+} // namespace contrast
