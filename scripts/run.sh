@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# The program alone: the tests are for scripts/test.sh.
+TALVIRA_TARGET=talvira "$root/scripts/build.sh"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   exec "$root/scripts/with-xvfb.sh" bash -c \
     'echo "No display: started Xvfb on $DISPLAY (see the window with: DISPLAY=$DISPLAY import -window root shot.png)"; exec "$0"' \

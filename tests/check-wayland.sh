@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the Wayland smoke program under a headless weston of its own: it must
+# end with 0 and write nothing on stderr.
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 WAYLAND_SMOKE_PROGRAM" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
+status=0
+QT_QPA_PLATFORM=wayland "$here/../scripts/with-weston.sh" "$1" 2>"$err" || status=$?
+if [ $status -ne 0 ] || [ -s "$err" ]; then
+  echo "exit code $status; stderr:" >&2
+  cat "$err" >&2
+  exit 1
+fi
+echo "window shown, ticks seen, closed with 0, stderr empty"
