@@ -126,7 +126,6 @@ void TestLayout::everythingInView_data()
 
 void TestLayout::everythingInView()
 {
-    QFETCH(Platform, platform);
     auto form = formForRow();
     QVERIFY(form);
     QVERIFY(form->width() >= 233 && form->height() >= 615);
@@ -160,7 +159,7 @@ void TestLayout::everythingInView()
     QCOMPARE(field(form.get(), "lblSecond").size(), 12);
     for (auto *f : form->findChildren<TStyledCustomEdit *>()) {
         const int need = f->fontMetrics().horizontalAdvance(f->text()) + 4;
-        QVERIFY2(need <= f->width(), qPrintable(f->objectName() + QLatin1Char(' ') + f->text()));
+        QVERIFY2(need <= f->width(), qPrintable(f->objectName() + QLatin1Char(' ') + f->text() + QStringLiteral(" %1 > %2 min %3").arg(need).arg(f->width()).arg(f->minimumWidth())));
     }
     // The date input shows its widest date whole.
     auto *date = child<TDateEdit>(form.get(), "Datepiker");

@@ -1,6 +1,7 @@
 #include "resultfield.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLocale>
@@ -13,6 +14,8 @@
 #include <QInputDevice>
 #include <QStyleHints>
 #include <QKeyEvent>
+
+#include <cmath>
 
 TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -98,11 +101,13 @@ int TStyledCustomEdit::widthFor(const QString &text) const
     // QLineEdit's own padding: 2 px inside each side, plus the cursor.
     const QMargins m = textMargins() + contentsMargins();
     // The advances of the letters one by one: no kerning, so never less than
-    // the text's shaped width, at a fraction of the cost of shaping it.
-    const QFontMetrics fm = fontMetrics();
-    int width = 0;
+    // the text's shaped width, at a fraction of the cost of shaping it. In
+    // fractions of a pixel: whole-pixel advances lose up to a pixel a letter.
+    const QFontMetricsF fm(font());
+    qreal advance = 0;
     for (QChar c : text)
-        width += fm.horizontalAdvance(c);
+        advance += fm.horizontalAdvance(c);
+    const int width = static_cast<int>(std::ceil(advance));
     return width + 2 * 2 + m.left() + m.right() + 2;
 }
 
