@@ -153,16 +153,6 @@ QList<Token> statusTokens(const QString &format)
             k = -1;
         }
     }
-    if (!tokens.isEmpty() && tokens.front().kind == Token::Literal) {
-        QString &t = tokens.front().text;
-        while (!t.isEmpty() && t.front().isSpace())
-            t.remove(0, 1);
-    }
-    if (!tokens.isEmpty() && tokens.back().kind == Token::Literal) {
-        QString &t = tokens.back().text;
-        while (!t.isEmpty() && t.back().isSpace())
-            t.chop(1);
-    }
     return tokens;
 }
 

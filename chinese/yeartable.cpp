@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+
 namespace chinese {
 
 const char *const CreateTableSql =
@@ -244,16 +246,63 @@ QString nameForKey(const KeyName (&table)[N], const QString &key)
     return QStringLiteral("Inconnu");
 }
 
-// SQLite's own words for the last failure on `db`, after ours.
-QString detail(sqlite3 *db)
+} // namespace
+
+QString sqliteFailureText(int code)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    // SQLite words its failures in English: ours say the same in French,
+    // from the primary result code, with its number for a bug report.
+    static const char16_t *const words[] = {
+        u"aucune erreur",                                   // 0 SQLITE_OK
+        u"erreur SQL ou base de données absente",           // 1 SQLITE_ERROR
+        u"erreur interne de SQLite",                        // 2 SQLITE_INTERNAL
+        u"accès refusé",                                    // 3 SQLITE_PERM
+        u"opération abandonnée",                            // 4 SQLITE_ABORT
+        u"base de données occupée",                         // 5 SQLITE_BUSY
+        u"table verrouillée",                               // 6 SQLITE_LOCKED
+        u"mémoire insuffisante",                            // 7 SQLITE_NOMEM
+        u"base de données en lecture seule",                // 8 SQLITE_READONLY
+        u"opération interrompue",                           // 9 SQLITE_INTERRUPT
+        u"erreur d'entrée-sortie",                          // 10 SQLITE_IOERR
+        u"base de données corrompue",                       // 11 SQLITE_CORRUPT
+        u"opération inconnue",                              // 12 SQLITE_NOTFOUND
+        u"base de données ou disque plein",                 // 13 SQLITE_FULL
+        u"impossible d'ouvrir la base de données",          // 14 SQLITE_CANTOPEN
+        u"erreur du protocole de verrouillage",             // 15 SQLITE_PROTOCOL
+        u"erreur interne de SQLite",                        // 16 SQLITE_EMPTY
+        u"le schéma de la base de données a changé",        // 17 SQLITE_SCHEMA
+        u"chaîne ou objet trop grand",                      // 18 SQLITE_TOOBIG
+        u"contrainte non respectée",                        // 19 SQLITE_CONSTRAINT
+        u"type de donnée inattendu",                        // 20 SQLITE_MISMATCH
+        u"bibliothèque mal employée",                       // 21 SQLITE_MISUSE
+        u"grands fichiers non pris en charge",              // 22 SQLITE_NOLFS
+        u"autorisation refusée",                            // 23 SQLITE_AUTH
+        u"erreur de format",                                // 24 SQLITE_FORMAT
+        u"paramètre hors limites",                          // 25 SQLITE_RANGE
+        u"le fichier n'est pas une base de données",        // 26 SQLITE_NOTADB
+    };
+    const int primary = code & 0xff;
+    const QString what = primary >= 0 && primary < static_cast<int>(std::size(words))
+        ? QString::fromUtf16(words[primary])
+        : QStringLiteral("erreur inconnue");
+    return QStringLiteral("%1 (code SQLite %2)").arg(what).arg(code);
 }
 
-[[noreturn]] void throwLoadError(sqlite3 *db)
+namespace {
+
+// The French words for the last failure on `db` (none: it could not be
+// allocated), after ours.
+QString detail(sqlite3 *db, int code = 0)
+{
+    if (!db)
+        return sqliteFailureText(SQLITE_NOMEM);
+    return sqliteFailureText(code ? code : sqlite3_extended_errcode(db));
+}
+
+[[noreturn]] void throwLoadError(sqlite3 *db, int code = 0)
 {
     throw LoadError(QStringLiteral("La table des années chinoises n'a pas pu être chargée : %1")
-                        .arg(detail(db)).toStdString());
+                        .arg(detail(db, code)).toStdString());
 }
 
 [[noreturn]] void throwQueryError(sqlite3 *db)
@@ -264,8 +313,8 @@ QString detail(sqlite3 *db)
 
 void exec(sqlite3 *db, const QByteArray &sql)
 {
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throwLoadError(db);
+    if (const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        throwLoadError(db, rc);
 }
 
 QString columnText(sqlite3_stmt *statement, int column)
@@ -292,7 +341,7 @@ void Database::open(const char *name)
     [[maybe_unused]] static const int noLookaside = sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
     const int rc = sqlite3_open_v2(name, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
-        throwLoadError(m_db); // the handle, when there is one, carries the reason
+        throwLoadError(m_db, rc);
 }
 
 void loadYearTable(Database &database)

@@ -21,8 +21,7 @@ extern const char *const CreateTableSql;
 extern const char *const InsertSql; // "%1" takes a row literal
 extern const char *const SelectSql; // two placeholders: the date, twice
 
-// Failures of the table, worded in French with the database's detail
-// once at the end.
+// Failures of the table, worded in French, SQLite's result code at the end.
 class LoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -31,6 +30,9 @@ class QueryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A SQLite result code in French words, with its number.
+QString sqliteFailureText(int code);
 
 // One SQLite connection, closed (and an in-memory database discarded) with it.
 class Database {

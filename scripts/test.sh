@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: first the
 # normal build, then the tests again built with AddressSanitizer (leak
-# checking on) and UndefinedBehaviorSanitizer, where any report fails.
+# checking on) and UndefinedBehaviorSanitizer, where any report fails; last,
+# each fuzzer for 20 s over its corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -14,3 +15,5 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)" -LE packaging)
+
+"$root/scripts/fuzz.sh" 20

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrlQuery>
 
 class LinkCatcher : public QObject {
     Q_OBJECT
@@ -29,7 +30,10 @@ private slots:
     void init() { m_catcher.links.clear(); }
     void donationLinks_data();
     void donationLinks();
-    void accountIsPercentEncoded();
+    void donationBases_data();
+    void donationBases();
+    void emailLinks_data();
+    void emailLinks();
     void emailLink();
     void currencyKeptBetweenShowings();
     void looks();
@@ -83,19 +87,76 @@ void TestAbout::donationLinks()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(child<QLabel>(&box, "imgDonate"), Qt::LeftButton);
-    const QString account = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(TALVIRA_DONATE_ACCOUNT)));
-    QCOMPARE(m_catcher.links, QStringList{QStringLiteral(TALVIRA_DONATE_BASE "/row/cgi-bin/webscr?business=") + account
-                                          + QStringLiteral("&item_name=Talvira&cmd=_donations&no_shipping=1"
-                                                           "&no_note=1&tax=0&lc=CA&currency_code=") + code});
+    QCOMPARE(m_catcher.links, QStringList{links::donationLink(index)});
+    const QUrl url(m_catcher.links.value(0));
+    QCOMPARE(url.path(), QStringLiteral("/row/cgi-bin/webscr"));
+    QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("business"), QUrl::FullyDecoded), links::donateAccount());
+    QVERIFY(m_catcher.links.value(0).endsWith(QLatin1String(
+        "&item_name=Talvira&cmd=_donations&no_shipping=1&no_note=1&tax=0&lc=CA&currency_code=") + code));
 }
 
-void TestAbout::accountIsPercentEncoded()
+void TestAbout::donationBases_data()
 {
-    const QString link = links::donationLink(4, QStringLiteral("dons+talvira&co x@exemple.org"));
-    QVERIFY(link.contains(QLatin1String("?business=dons%2Btalvira%26co%20x%40exemple.org&item_name=Talvira&")));
-    QVERIFY(link.endsWith(QLatin1String("currency_code=JPY")));
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("expected");
+    const QString tail = QStringLiteral("business=dons%40talvira.org&item_name=Talvira&cmd=_donations&no_shipping=1"
+                                        "&no_note=1&tax=0&lc=CA&currency_code=JPY");
+    const QString account = QStringLiteral("dons@talvira.org");
+    QTest::newRow("bare host") << "https://pay.example.org" << account
+                               << "https://pay.example.org/row/cgi-bin/webscr?" + tail;
+    QTest::newRow("host and /") << "https://pay.example.org/" << account
+                                << "https://pay.example.org/row/cgi-bin/webscr?" + tail;
+    QTest::newRow("path") << "https://pay.example.org/dons" << account
+                          << "https://pay.example.org/dons/row/cgi-bin/webscr?" + tail;
+    QTest::newRow("path and /") << "https://pay.example.org/dons/" << account
+                                << "https://pay.example.org/dons/row/cgi-bin/webscr?" + tail;
+    QTest::newRow("query of its own") << "https://pay.example.org/don?ref=talvira" << account
+                                      << "https://pay.example.org/don/row/cgi-bin/webscr?ref=talvira&" + tail;
+    QTest::newRow("blank in the path") << "http://pay.example.org/mes dons" << account
+                                       << "http://pay.example.org/mes%20dons/row/cgi-bin/webscr?" + tail;
+    QTest::newRow("odd account") << "https://www.paypal.com" << QString::fromUtf8("\"a\\b#c&d+e f\xc3\xa9@x.org")
+                                 << QString(QStringLiteral("https://www.paypal.com/row/cgi-bin/webscr?business="
+                                                           "%22a%5Cb%23c%26d%2Be%20f%C3%A9%40x.org&")
+                                            + tail.mid(tail.indexOf(QLatin1String("item_name"))));
+}
+
+void TestAbout::donationBases()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, account);
+    QFETCH(QString, expected);
+    const QString link = links::donationLink(4, account, base);
+    QCOMPARE(link, expected);
     QVERIFY(OpenLink(link));
-    QCOMPARE(m_catcher.links, QStringList{link});
+    QCOMPARE(m_catcher.links, QStringList{expected});
+    const QUrlQuery query{QUrl(m_catcher.links.value(0))};
+    QCOMPARE(query.queryItemValue(QStringLiteral("business"), QUrl::FullyDecoded), account);
+    QCOMPARE(query.queryItemValue(QStringLiteral("currency_code")), QStringLiteral("JPY"));
+}
+
+void TestAbout::emailLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "contact@talvira.org" << "mailto:contact@talvira.org?subject=Talvira";
+    QTest::newRow("hash") << "a#b@talvira.org" << "mailto:a%23b@talvira.org?subject=Talvira";
+    QTest::newRow("headers smuggled in") << "moi@talvira.org?cc=x@example.org&body=y"
+                                         << "mailto:moi@talvira.org%3Fcc%3Dx@example.org%26body%3Dy?subject=Talvira";
+    QTest::newRow("odd characters") << QString::fromUtf8("\"a b\"\\#&+\xc3\xa9%@talvira.org")
+                                    << "mailto:%22a%20b%22%5C%23%26%2B%C3%A9%25@talvira.org?subject=Talvira";
+}
+
+void TestAbout::emailLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QCOMPARE(links::emailLink(address), expected);
+    QVERIFY(OpenLink(links::emailLink(address)));
+    QCOMPARE(m_catcher.links, QStringList{expected});
+    const QUrl url(m_catcher.links.value(0));
+    QCOMPARE(url.path(QUrl::FullyDecoded), address);
+    QCOMPARE(url.query(), QStringLiteral("subject=Talvira"));
 }
 
 void TestAbout::emailLink()
@@ -104,9 +165,10 @@ void TestAbout::emailLink()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     auto *mail = child<QLabel>(&box, "LabelEmail");
-    QCOMPARE(mail->text(), QStringLiteral(TALVIRA_CONTACT_EMAIL));
+    QCOMPARE(mail->text(), links::contactEmail());
+    QCOMPARE(mail->textFormat(), Qt::PlainText);
     QTest::mouseClick(mail, Qt::LeftButton, {}, QPoint(2, mail->height() / 2));
-    QCOMPARE(m_catcher.links, QStringList{QStringLiteral("mailto:" TALVIRA_CONTACT_EMAIL "?subject=Talvira")});
+    QCOMPARE(m_catcher.links, QStringList{links::emailLink()});
     // Keyboard: the focused address opens with Enter as well.
     mail->setFocus();
     QTest::keyClick(mail, Qt::Key_Return);

@@ -20,6 +20,8 @@ private slots:
     void tableAgreesWithRule();
     void unknownKeys();
     void failures();
+    void failureTexts_data();
+    void failureTexts();
 
 private:
     chinese::Database m_db;
@@ -181,7 +183,8 @@ void TestChinese::failures()
         QFAIL("opened");
     } catch (const chinese::LoadError &e) {
         QCOMPARE(QString::fromUtf8(e.what()),
-                 QStringLiteral("La table des années chinoises n'a pas pu être chargée : unable to open database file"));
+                 QStringLiteral("La table des années chinoises n'a pas pu être chargée : "
+                                "impossible d'ouvrir la base de données (code SQLite 14)"));
     }
     chinese::Database empty;
     empty.open();
@@ -191,15 +194,35 @@ void TestChinese::failures()
         QFAIL("found");
     } catch (const chinese::QueryError &e) {
         QCOMPARE(QString::fromUtf8(e.what()),
-                 QStringLiteral("La recherche du signe chinois a échoué : no such table: chinese"));
+                 QStringLiteral("La recherche du signe chinois a échoué : "
+                                "erreur SQL ou base de données absente (code SQLite 1)"));
     }
     // A second load on the same database fails at the create statement.
     try {
         chinese::loadYearTable(m_db);
         QFAIL("loaded twice");
     } catch (const chinese::LoadError &e) {
-        QVERIFY2(QString::fromUtf8(e.what()).endsWith(QLatin1String("table `chinese` already exists")), e.what());
+        QVERIFY2(QString::fromUtf8(e.what()).endsWith(QLatin1String("(code SQLite 1)")), e.what());
     }
+}
+
+void TestChinese::failureTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no memory") << SQLITE_NOMEM << "mémoire insuffisante (code SQLite 7)";
+    QTest::newRow("cannot open") << SQLITE_CANTOPEN << "impossible d'ouvrir la base de données (code SQLite 14)";
+    QTest::newRow("extended code: its primary's words")
+        << SQLITE_IOERR_READ << "erreur d'entrée-sortie (code SQLite 266)";
+    QTest::newRow("not a database") << SQLITE_NOTADB << "le fichier n'est pas une base de données (code SQLite 26)";
+    QTest::newRow("unknown") << 99 << "erreur inconnue (code SQLite 99)";
+}
+
+void TestChinese::failureTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(chinese::sqliteFailureText(code), text);
 }
 
 QTEST_GUILESS_MAIN(TestChinese)

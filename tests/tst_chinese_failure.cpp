@@ -23,8 +23,9 @@ void TestChineseFailure::missingDriver()
     auto form = std::make_unique<TMainForm>(env);
     QVERIFY(!form->chineseTableLoaded());
     QCOMPARE(boxes.size(), 1);
-    // In French, the driver's own words once at the end.
-    QCOMPARE(boxes[0], QStringLiteral("La table des années chinoises n'a pas pu être chargée : unable to open database file"));
+    // In French to the end, SQLite's code for a bug report.
+    QCOMPARE(boxes[0], QStringLiteral("La table des années chinoises n'a pas pu être chargée : "
+                                      "impossible d'ouvrir la base de données (code SQLite 14)"));
     QCOMPARE(field(form.get(), "lblChineseSign"), QStringLiteral("Inconnu"));
     QCOMPARE(field(form.get(), "lblChineseElement"), QStringLiteral("Inconnu"));
 

@@ -27,7 +27,9 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     ui->ProductName->setFont(productNameFont(ui->ProductName->font(), logicalDpiY()));
 
-    ui->LabelEmail->setText(QStringLiteral(TALVIRA_CONTACT_EMAIL));
+    // The address as it stands, never read as markup.
+    ui->LabelEmail->setTextFormat(Qt::PlainText);
+    ui->LabelEmail->setText(links::contactEmail());
     QFont mailFont = ui->LabelEmail->font();
     mailFont.setUnderline(true);
     ui->LabelEmail->setFont(mailFont);

@@ -19,24 +19,49 @@ const Currency Currencies[CurrencyCount] = {
     {u"Livre Sterling", "GBP"},  {u"Yen", "JPY"},  {u"Dollar Australien", "AUD"},
 };
 
-QString emailLink()
+QString contactEmail()
 {
-    return QStringLiteral("mailto:") + QStringLiteral(TALVIRA_CONTACT_EMAIL)
+    return QString::fromUtf8(TALVIRA_CONTACT_EMAIL);
+}
+
+QString donateBase()
+{
+    return QString::fromUtf8(TALVIRA_DONATE_BASE);
+}
+
+QString donateAccount()
+{
+    return QString::fromUtf8(TALVIRA_DONATE_ACCOUNT);
+}
+
+QString emailLink(const QString &address)
+{
+    // "#", "?", "&", "%", "," and blanks would end the address or start
+    // headers of their own: the address reaches the mail program whole.
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@"))
         + QStringLiteral("?subject=") + QStringLiteral(TALVIRA_PRODUCT_NAME);
 }
 
-QString donationLink(int index, const QString &account)
+QString donationLink(int index, const QString &account, const QString &base)
 {
     if (index < 0 || index >= CurrencyCount)
         index = 0;
     // Only RFC 3986 unreserved characters stay as they are in the query values.
     const auto encode = [](const QString &s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-    const QString receiver = account.isEmpty() ? QStringLiteral(TALVIRA_DONATE_ACCOUNT) : account;
-    return QStringLiteral(TALVIRA_DONATE_BASE) + QStringLiteral("/row/cgi-bin/webscr")
-        + QStringLiteral("?business=") + encode(receiver)
-        + QStringLiteral("&item_name=") + encode(QStringLiteral(TALVIRA_PRODUCT_NAME))
+    QUrl url(base);
+    QString path = url.path(QUrl::FullyEncoded);
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    url.setPath(path + QStringLiteral("row/cgi-bin/webscr"), QUrl::TolerantMode);
+    QString query = url.query(QUrl::FullyEncoded);
+    if (!query.isEmpty())
+        query += u'&';
+    query += QStringLiteral("business=") + encode(account) + QStringLiteral("&item_name=")
+        + encode(QStringLiteral(TALVIRA_PRODUCT_NAME))
         + QStringLiteral("&cmd=_donations&no_shipping=1&no_note=1&tax=0&lc=CA&currency_code=")
         + QLatin1String(Currencies[index].code);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 } // namespace links

@@ -12,11 +12,19 @@ struct Currency {
 constexpr int CurrencyCount = 6;
 extern const Currency Currencies[CurrencyCount];
 
-// mailto: link to the contact address with the product as subject.
-QString emailLink();
-// Donation page for the currency at `index` (0..5); CAD for any other index.
-// The account defaults to the build-time setting.
-QString donationLink(int index, const QString &account = {});
+// The deployment's settings, as the build was configured.
+QString contactEmail();
+QString donateBase();
+QString donateAccount();
+
+// mailto: link to `address`, percent-encoded as RFC 6068 asks (all but
+// letters, digits, "-._~" and the "@"), with the product as subject.
+QString emailLink(const QString &address = contactEmail());
+
+// Donation page under `base` for the currency at `index` (0..5; CAD for
+// any other index). The page's path follows the base's own path with one
+// slash between them; the base's query items come first, then the page's.
+QString donationLink(int index, const QString &account = donateAccount(), const QString &base = donateBase());
 
 } // namespace links
 

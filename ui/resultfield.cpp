@@ -510,10 +510,29 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     QDateEdit::keyPressEvent(event);
 }
 
+namespace {
+
+// Qt 6.4's QTimeEdit parses the locale's own short time form while it is
+// built, and overflows a heap buffer on some of them (ee_GH's "AP 'ga'
+// h:mm", where the AM/PM words are not Latin): the input is built in the
+// C locale, then given the user's once its own format is set.
+QLocale builtLocale;
+
+QWidget *inCLocale(QWidget *parent)
+{
+    builtLocale = QLocale();
+    QLocale::setDefault(QLocale::c());
+    return parent;
+}
+
+} // namespace
+
 TTimeEdit::TTimeEdit(QWidget *parent)
-    : QTimeEdit(parent)
+    : QTimeEdit(inCLocale(parent))
 {
     setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    QLocale::setDefault(builtLocale);
+    setLocale(builtLocale);
 }
 
 QMenu *TTimeEdit::createFrenchMenu()
