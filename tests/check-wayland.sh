@@ -4,6 +4,8 @@
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 WAYLAND_SMOKE_PROGRAM" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+# Under the sanitizers, LeakSanitizer would list its suppressions there.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 status=0

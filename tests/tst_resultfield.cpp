@@ -1,5 +1,6 @@
 // Result fields and the date/time inputs: French context menus, read-only.
 #include "helpers.h"
+#include "inputs.h"
 #include "resultfield.h"
 
 #include <QApplication>
