@@ -1,8 +1,13 @@
 // The second floor for the benchmarks: the main window's own widget tree
 // with no logic: a tool bar, two stacked pages, the 26 rows with their
-// labels, inputs and read-only fields, a status bar and a one-second timer
-// that writes the fields. What the program costs beyond it is its own.
+// labels, inputs and read-only fields, the About box's panel (hidden on its
+// page until shown, as the program keeps it), a status bar and a one-second
+// timer that writes the fields. What the program costs beyond it is its own.
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -45,12 +50,18 @@ QWidget *row(char kind, QWidget *parent, QList<QLineEdit *> &fields)
         line->addWidget(new QLabel(QStringLiteral("Libellé:"), r), kind == 'V' || kind == 'I' ? 0 : 1);
     if (kind == 'H')
         r->setAutoFillBackground(true);
+    // The inputs as the window sets them up: the whole calendar in the
+    // locale's long form with a calendar, the time with seconds.
     if (kind == 'D') {
         auto *date = new QDateEdit(QDate::currentDate(), r);
+        date->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+        date->setDisplayFormat(date->locale().dateFormat(QLocale::LongFormat));
         date->setCalendarPopup(true);
         line->addWidget(date);
     } else if (kind == 'T') {
-        line->addWidget(new QTimeEdit(r));
+        auto *time = new QTimeEdit(r);
+        time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        line->addWidget(time);
     } else if (kind == 'V' || kind == 'W') {
         auto *field = new QLineEdit(r);
         field->setReadOnly(true);
@@ -63,6 +74,26 @@ QWidget *row(char kind, QWidget *parent, QList<QLineEdit *> &fields)
         line->addWidget(glyph);
     }
     return r;
+}
+
+// The About box's widgets, as the program's About box holds them.
+QWidget *aboutPanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    auto *column = new QVBoxLayout(panel);
+    for (const char *text : {"", "Talvira", "Version 3.0.1", "© 2014-2026 Talvira", "Merci à Lise pour l'idée !"})
+        column->addWidget(new QLabel(QString::fromUtf8(text), panel));
+    auto *wrapped = new QLabel(QStringLiteral("Si vous appréciez le logiciel et que vous désirez m'encourager vous "
+                                              "pouvez faire un don en cliquant sur le bouton suivant:"), panel);
+    wrapped->setWordWrap(true);
+    column->addWidget(wrapped);
+    auto *money = new QComboBox(panel);
+    money->addItems({QStringLiteral("Dollar Canadien"), QStringLiteral("Euro"), QStringLiteral("Dollar U.S."),
+                     QStringLiteral("Livre Sterling"), QStringLiteral("Yen"), QStringLiteral("Dollar Australien")});
+    column->addWidget(money);
+    for (const char *text : {"", "Pour plus d'information:", "contact@talvira.org"})
+        column->addWidget(new QLabel(QString::fromUtf8(text), panel));
+    return panel;
 }
 
 } // namespace
@@ -88,7 +119,14 @@ int main(int argc, char **argv)
     mainLayout->addWidget(scroll, 1);
     pages->addWidget(main);
     auto *about = new QWidget(pages);
-    (new QVBoxLayout(about))->addWidget(toolBar(about, QStringLiteral("À propos")));
+    auto *aboutLayout = new QVBoxLayout(about);
+    aboutLayout->addWidget(toolBar(about, QStringLiteral("À propos")));
+    // The box the panel comes from, with its OK button, never shown.
+    QDialog box(&window);
+    (new QVBoxLayout(&box))->addWidget(new QPushButton(QStringLiteral("OK"), &box));
+    QWidget *panel = aboutPanel(about);
+    aboutLayout->addWidget(panel);
+    panel->hide();
     pages->addWidget(about);
     window.setCentralWidget(pages);
     auto *status = new QLabel(&window);

@@ -24,6 +24,9 @@ if [ -z "${TALVIRA_XVFB:-}" ]; then
   TALVIRA_XVFB=1 SCREEN=1024x768x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
+# All three programs in the same French locale, as the program's users run
+# it (Qt reads the name even where glibc lacks the locale).
+french=(env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8)
 
 binary() { case $1 in floor) echo "$build/talvira-floor" ;; floor-window) echo "$build/talvira-floor-window" ;;
                      *) echo "$build/talvira" ;; esac; }
@@ -33,7 +36,7 @@ programs=(floor floor-window talvira)
 instructions() {
   local out
   out=$(mktemp -d)
-  valgrind --tool=callgrind --dump-before='QCoreApplication::exec*' --callgrind-out-file="$out/cg" \
+  "${french[@]}" valgrind --tool=callgrind --dump-before='QCoreApplication::exec*' --callgrind-out-file="$out/cg" \
     "$(binary "$1")" >/dev/null 2>&1 &
   local pid=$!
   for _ in $(seq 600); do [ -s "$out/cg.1" ] && break; sleep 0.1; done
@@ -55,7 +58,7 @@ python3 -c "import sys; f, w, t = map(int, sys.argv[1:]); print(f'  talvira / fl
 results=$(mktemp)
 for i in $(seq 1 "$runs"); do
   for prog in "${programs[@]}"; do
-    echo "$prog $("$build/launch" "$settle" "$idle" -- "$(binary "$prog")" 2>/dev/null)" >>"$results"
+    echo "$prog $("${french[@]}" "$build/launch" "$settle" "$idle" -- "$(binary "$prog")" 2>/dev/null)" >>"$results"
   done
 done
 
@@ -78,4 +81,4 @@ for i, n in enumerate(names):
 print("memory against floor-window: target <= 1.10")
 PY
 rm -f "$results"
-QT_QPA_PLATFORM=offscreen "$build/talvira-refresh-bench" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "${french[@]}" "$build/talvira-refresh-bench" 2>/dev/null
