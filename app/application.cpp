@@ -2,6 +2,7 @@
 #include "mainform.h"
 #include "talvira_config.h"
 #include "errorbox.h"
+#include "lazyicon.h"
 #include "signicons.h"
 
 #include <QLibraryInfo>
@@ -32,20 +33,13 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        errorbox::report(QString::fromUtf8(e.what()), errorbox::causeOf(e));
     } catch (...) {
-        errorbox::report(QString(), QStringLiteral("..."));
+        errorbox::reportCurrentException();
     }
     return false;
 }
 
 namespace program {
-
-Platform platform()
-{
-    return currentPlatform();
-}
 
 QLocale displayLocale(const QLocale &system)
 {
@@ -61,10 +55,8 @@ int body(const std::function<void()> &startUp, const std::function<int()> &run)
     try {
         startUp();
         return run();
-    } catch (const std::exception &e) {
-        errorbox::report(QString::fromUtf8(e.what()), errorbox::causeOf(e));
     } catch (...) {
-        errorbox::report(QString(), QStringLiteral("..."));
+        errorbox::reportCurrentException();
     }
     return 1;
 }

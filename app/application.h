@@ -1,8 +1,6 @@
 // The application object and the program body.
 #pragma once
 
-#include "platform.h"
-
 #include <QApplication>
 #include <QLocale>
 #include <functional>
@@ -17,9 +15,6 @@ public:
 };
 
 namespace program {
-
-// The platform as the program body's code sees it at compile time.
-Platform platform();
 
 // The locale of dates and the clock: the user's, or French where the user
 // has none (the C or POSIX locale).

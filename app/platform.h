@@ -30,5 +30,5 @@ constexpr Platform currentPlatform()
 // Windows and macOS get the desktop layout; every other platform the phone one.
 constexpr bool isDesktopLayout(Platform p)
 {
-    return static_cast<int>(p) < 2;
+    return p == Platform::Windows || p == Platform::MacOS;
 }

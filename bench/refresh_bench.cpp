@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     for (int b = 0; b < Blocks; ++b) {
         refresh.push_back(timeBlock(Calls, [&](int) {
             clock += 1.0 / 86400.0; // each refresh sees the next second
-            form.DatepikerChange();
+            form.refresh();
         }));
         writes.push_back(timeBlock(Calls, [&](int i) {
             const int base = b * Calls + i;

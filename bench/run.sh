@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Talvira against a bare Qt floor program, side by side under one Xvfb:
-# start-up to a visible window, resident memory after start, CPU time while
-# idle; then the cost of one refresh. Prints medians and ratios.
+# Talvira against two floor programs side by side under one Xvfb: a bare Qt
+# window (floor) and the window's own widget tree with no logic
+# (floor-window). Start-up to a visible window, resident memory after start,
+# CPU time while idle; the instructions from exec to the event loop
+# (callgrind, which repeats exactly, unlike a time); then the cost of one
+# refresh. Prints medians and ratios.
 #   RUNS (default 5): starts of each program, alternating
 #   IDLE (default 60): seconds of idle ticking measured per start
 #   SETTLE (default 3): seconds after start before memory is read
@@ -12,18 +15,50 @@ build=$root/build-bench
 if [ -z "${TALVIRA_XVFB:-}" ]; then
   "$root/scripts/install-deps.sh"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target talvira talvira-floor talvira-refresh-bench >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target talvira talvira-floor talvira-floor-window \
+    talvira-refresh-bench >/dev/null
+  # Without a font cache every Qt program spends billions of instructions
+  # scanning fonts: the figures would measure fontconfig.
+  fc-cache >/dev/null 2>&1 || true
   cc -O2 -o "$build/launch" "$root/bench/launch.c" -lX11
   TALVIRA_XVFB=1 SCREEN=1024x768x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
+# All three programs in the same French locale, as the program's users run
+# it (Qt reads the name even where glibc lacks the locale).
+french=(env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8)
+
+binary() { case $1 in floor) echo "$build/talvira-floor" ;; floor-window) echo "$build/talvira-floor-window" ;;
+                     *) echo "$build/talvira" ;; esac; }
+programs=(floor floor-window talvira)
+
+# Instructions up to the event loop: callgrind dumps when exec is entered.
+instructions() {
+  local out
+  out=$(mktemp -d)
+  "${french[@]}" valgrind --tool=callgrind --dump-before='QCoreApplication::exec*' --callgrind-out-file="$out/cg" \
+    "$(binary "$1")" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 600); do [ -s "$out/cg.1" ] && break; sleep 0.1; done
+  sleep 0.5
+  kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  awk '/^(summary|totals):/ {print $2; exit}' "$out/cg.1"
+  rm -rf "$out"
+}
+echo "instructions from exec to the event loop (callgrind):"
+declare -A counted
+for prog in "${programs[@]}"; do
+  counted[$prog]=$(instructions "$prog")
+  printf '  %-14s %14s\n' "$prog" "${counted[$prog]}"
+done
+python3 -c "import sys; f, w, t = map(int, sys.argv[1:]); print(f'  talvira / floor-window: {t / w:.3f} (target <= 1.12); talvira / floor: {t / f:.3f}')" \
+  "${counted[floor]}" "${counted[floor-window]}" "${counted[talvira]}"
 
 results=$(mktemp)
 for i in $(seq 1 "$runs"); do
-  for prog in floor talvira; do
-    bin=$build/talvira-floor
-    [ $prog = talvira ] && bin=$build/talvira
-    echo "$prog $("$build/launch" "$settle" "$idle" -- "$bin" 2>/dev/null)" >>"$results"
+  for prog in "${programs[@]}"; do
+    echo "$prog $("${french[@]}" "$build/launch" "$settle" "$idle" -- "$(binary "$prog")" 2>/dev/null)" >>"$results"
   done
 done
 
@@ -37,12 +72,13 @@ for line in open(sys.argv[1]):
 med = {p: [statistics.median(x[i] for x in v) for i in range(3)] for p, v in rows.items()}
 names = ["start-up to visible window (ms)", "resident memory (KiB)", "idle CPU time (ms)"]
 targets = [1.10, 1.10, 1.0]
-print(f"{'':34}{'floor':>10}{'talvira':>10}{'ratio':>8}{'target':>8}")
+print(f"{'':34}{'floor':>10}{'window':>10}{'talvira':>10}{'/floor':>8}{'/window':>8}{'target':>8}")
 for i, n in enumerate(names):
-    f, t = med["floor"][i], med["talvira"][i]
+    f, w, t = med["floor"][i], med["floor-window"][i], med["talvira"][i]
     ratio = t / f if f else float("inf")
-    verdict = "ok" if ratio <= targets[i] else "OVER"
-    print(f"{n:34}{f:10.1f}{t:10.1f}{ratio:8.2f}{'<= ' + str(targets[i]):>8}  {verdict}")
+    wratio = t / w if w else float("inf")
+    print(f"{n:34}{f:10.1f}{w:10.1f}{t:10.1f}{ratio:8.2f}{wratio:8.2f}{'<= ' + str(targets[i]):>8}")
+print("memory against floor-window: target <= 1.10")
 PY
 rm -f "$results"
-QT_QPA_PLATFORM=offscreen "$build/talvira-refresh-bench" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "${french[@]}" "$build/talvira-refresh-bench" 2>/dev/null

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: first the
-# normal build, then the tests again built with AddressSanitizer (leak
-# checking on) and UndefinedBehaviorSanitizer, where any report fails; last,
-# each fuzzer for 20 s over its corpus.
+# normal build (warnings are errors), then the tests again built with
+# AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer, where
+# any report fails; last, each fuzzer for 20 s over its corpus.
+#   --quick: the normal build's tests only, for day-to-day work.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+quick=false
+[ "${1:-}" = --quick ] && quick=true
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" "$root/build" -DTALVIRA_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+$quick && exit 0
 
-"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTALVIRA_SANITIZE=ON
+"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTALVIRA_SANITIZE=ON -DTALVIRA_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -3,6 +3,5 @@
 # calendar (python3-lunardate), so a hand edit cannot slip a wrong day in.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-diff <("$root/tools/chinese-years.py") \
-     <(grep -E "^    \"'[0-9]{4}-" "$root/chinese/yeartable.cpp")
+diff <("$root/tools/chinese-years.py") "$root/chinese/yeartable_rows.inc"
 echo "chinese-years: the program's rows match the lunar calendar"

@@ -32,7 +32,7 @@ void TestChineseFailure::missingDriver()
     const qint64 before = field(form.get(), "lblSecond").toLongLong();
     for (int i = 1; i <= 3; ++i) {
         *now += 1.0 / 86400.0;
-        form->tmrClockTimer();
+        form->onTick();
         QCOMPARE(field(form.get(), "lblSecond").toLongLong(), before + i);
     }
     QCOMPARE(boxes.size(), 1);

@@ -4,6 +4,7 @@
 #include "helpers.h"
 #include "application.h"
 #include "about.h"
+#include "inputs.h"
 #include "resultfield.h"
 
 #include <QFontDatabase>

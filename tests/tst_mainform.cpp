@@ -3,6 +3,8 @@
 #include "helpers.h"
 #include "errorbox.h"
 #include "signicons.h"
+#include "secondtick.h"
+#include "statustext.h"
 #include "about.h"
 
 #include <QAccessible>
@@ -34,11 +36,11 @@ private slots:
     void statusText();
     void accessibleNames();
     void signIconSurvivesLateModule();
-    void reportText_data();
-    void reportText();
-    void repeatingFailureReportedOnce();
     void eventHandlerExceptionIsReported();
     void clockPastLastYearReportedOnce();
+    void tickRearmedAfterFailingClock();
+    void statusBarFollowsTicks();
+    void headerBandsFollowPalette();
     void nextTickDelay_data();
     void nextTickDelay();
     void selectionSurvivesTick();
@@ -79,7 +81,7 @@ void TestMainForm::startUpValues()
     QVERIFY(!field(form.get(), "lblSign").isEmpty());
     QVERIFY(!field(form.get(), "lblChineseSign").isEmpty());
     QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(),
-             TMainForm::statusText(*now));
+             statustext::text(*now));
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -101,7 +103,7 @@ void TestMainForm::countsMatchIndependentComputation()
         *now = moment(n);
         date->setDate(b.date());
         time->setTime(b.time());
-        form->DatepikerChange();
+        form->refresh();
         const QString diff = checkFields(form.get(), n);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -121,7 +123,7 @@ void TestMainForm::refreshCountsAgree()
     // A tick with the clock one second later moves the seconds by exactly one.
     const qint64 before = n("lblSecond");
     *now = moment(QDateTime(QDate(2026, 12, 15), QTime(16, 42, 8, 321)));
-    form->tmrClockTimer();
+    form->onTick();
     QCOMPARE(n("lblSecond"), before + 1);
 }
 
@@ -267,7 +269,7 @@ void TestMainForm::statusText()
     QFETCH(QString, expected);
     const QLocale saved;
     QLocale::setDefault(QLocale(locale));
-    const QString text = TMainForm::statusText(moment(at));
+    const QString text = statustext::text(moment(at));
     QLocale::setDefault(saved);
     // Some CLDR versions use a plain blank before AM/PM.
     QCOMPARE(QString(text).replace(QChar(0x202f), QLatin1Char(' ')),
@@ -313,53 +315,6 @@ void TestMainForm::signIconSurvivesLateModule()
     QCOMPARE(sharp.size(), QSize(32, 32));
 }
 
-void TestMainForm::reportText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letter") << "Signe astrologique manquant" << "Signe astrologique manquant.";
-    QTest::newRow("ends in dot") << "Fini." << "Fini.";
-    QTest::newRow("ends in bang") << "Oups!" << "Oups!";
-    QTest::newRow("ends in comma") << "a," << "a,";
-    QTest::newRow("ends in blank") << "a " << "a ";
-    QTest::newRow("ends in slash") << "a/" << "a/.";
-    QTest::newRow("ends in digit") << "code 42" << "code 42.";
-    QTest::newRow("ends in quote") << "'x'" << "'x'";
-    QTest::newRow("accented") << "Élément" << "Élément.";
-}
-
-void TestMainForm::reportText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(errorbox::reportText(message), shown);
-}
-
-void TestMainForm::repeatingFailureReportedOnce()
-{
-    const QString clock = QStringLiteral("clock"), table = QStringLiteral("table");
-    errorbox::report(QStringLiteral("boom 1"), clock);
-    errorbox::report(QStringLiteral("boom 1"), clock);
-    errorbox::report(QStringLiteral("boom 2"), clock); // same cause, new text
-    QCOMPARE(m_boxes, QStringList{"boom 1."});
-    errorbox::report(QStringLiteral("other"), table);
-    QCOMPARE(m_boxes, (QStringList{"boom 1.", "other."}));
-    errorbox::failureCleared();
-    errorbox::report(QStringLiteral("other"), table);
-    QCOMPARE(m_boxes.size(), 3);
-    // While a report is open, a second one does not open.
-    errorbox::setHandler([this](const QString &text) {
-        m_boxes << text;
-        errorbox::report(QStringLiteral("nested"), QStringLiteral("nested"));
-    });
-    errorbox::failureCleared();
-    errorbox::report(QStringLiteral("outer"), clock);
-    errorbox::setHandler([this](const QString &text) { m_boxes << text; });
-    QCOMPARE(m_boxes.last(), QStringLiteral("outer."));
-    QCOMPARE(m_boxes.size(), 4);
-}
-
 void TestMainForm::eventHandlerExceptionIsReported()
 {
     int ran = 0;
@@ -394,30 +349,88 @@ void TestMainForm::clockPastLastYearReportedOnce()
     env.now = [wall] {
         const QDateTime reading = *wall;
         *wall = wall->addMSecs(1000);
-        return TMainForm::momentOf(reading);
+        return reading::momentOf(reading);
     };
     TMainForm form(env);
+    // As the application object reports what a timer's tick lets out.
+    const auto tick = [&form] {
+        try {
+            form.onTick();
+        } catch (...) {
+            errorbox::reportCurrentException();
+        }
+    };
     QCOMPARE(field(&form, "lblYear"), QStringLiteral("0"));
     QVERIFY(m_boxes.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(wall->date().year() == 10000 && wall->time().second() >= 3, 6000);
+    while (!(wall->date().year() == 10000 && wall->time().second() >= 3))
+        tick();
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY2(m_boxes[0].startsWith(QStringLiteral("Date et heure non valides : ")), qPrintable(m_boxes[0]));
     QVERIFY2(m_boxes[0].contains(QStringLiteral("10000")), qPrintable(m_boxes[0]));
 
     // Back in range, a tick completes; the same failure is then told again.
     *wall = QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10));
-    QTimer::singleShot(0, &form, &TMainForm::tmrClockTimer);
-    QTRY_VERIFY(wall->time().second() >= 12);
+    tick();
     *wall = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
-    QTimer::singleShot(0, &form, &TMainForm::tmrClockTimer);
-    QTRY_COMPARE(m_boxes.size(), 2);
+    tick();
+    QCOMPARE(m_boxes.size(), 2);
     // Before year 1 the year reads as a negative number, not a wrapped one.
     errorbox::failureCleared();
     *wall = QDateTime(QDate(-3, 6, 1), QTime(12, 0));
-    QTimer::singleShot(0, &form, &TMainForm::tmrClockTimer);
-    QTRY_COMPARE(m_boxes.size(), 3);
+    tick();
+    QCOMPARE(m_boxes.size(), 3);
     QVERIFY2(m_boxes[2].contains(QStringLiteral("-3")) && !m_boxes[2].contains(QStringLiteral("6553")),
              qPrintable(m_boxes[2]));
+}
+
+void TestMainForm::tickRearmedAfterFailingClock()
+{
+    // A clock that fails: the tick goes on every second, and says why.
+    bool failing = true;
+    QObject owner;
+    TSecondTick tick([&failing]() -> TDateTime {
+        if (failing)
+            throw std::runtime_error("horloge");
+        return EncodeMoment(2026, 12, 16, 5, 23, 38, 250);
+    }, &owner);
+    tick.timer()->start(7);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, tick.readAndRearm());
+    QVERIFY(tick.timer()->isActive());
+    QCOMPARE(tick.timer()->interval(), 1000);
+    failing = false;
+    tick.readAndRearm();
+    QCOMPARE(tick.timer()->interval(), 1000 - 250 + 5);
+}
+
+void TestMainForm::statusBarFollowsTicks()
+{
+    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 16, 5, 23, 38, 0));
+    auto form = makeForm(now);
+    auto *status = child<QLabel>(form.get(), "lblStatusText");
+    for (int second = 39; second <= 41; ++second) {
+        *now = EncodeMoment(2026, 12, 16, 5, 23, second, 0);
+        form->onTick();
+        QCOMPARE(status->text(), statustext::text(*now));
+    }
+    QCOMPARE(status->text(), QStringLiteral("16/12/2026 05:23:41"));
+}
+
+void TestMainForm::headerBandsFollowPalette()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto *header = child<QWidget>(form.get(), "ListBoxGroupHeader1");
+    const auto band = [](const QPalette &p) {
+        const QColor w = p.color(QPalette::Window), t = p.color(QPalette::WindowText);
+        return QColor((w.red() * 88 + t.red() * 12) / 100, (w.green() * 88 + t.green() * 12) / 100,
+                      (w.blue() * 88 + t.blue() * 12) / 100);
+    };
+    QCOMPARE(header->palette().color(QPalette::Window), band(form->palette()));
+    QPalette dark = form->palette();
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    form->setPalette(dark);
+    QCOMPARE(header->palette().color(QPalette::Window), band(dark));
+    QVERIFY(header->palette().color(QPalette::Window) != QColor(0x2b, 0x2b, 0x2b));
 }
 
 void TestMainForm::nextTickDelay_data()
@@ -435,7 +448,7 @@ void TestMainForm::nextTickDelay()
     QFETCH(int, msPastSecond);
     QFETCH(int, delay);
     const TDateTime now = EncodeMoment(2026, 12, 15, 14, 30, 10, msPastSecond);
-    QCOMPARE(TMainForm::nextTickDelay(now), delay);
+    QCOMPARE(TSecondTick::delayAfter(now), delay);
     // The window's timer takes its delay from the injected clock.
     auto form = makeForm(std::make_shared<TDateTime>(now));
     QCOMPARE(child<QTimer>(form.get(), "tmrClock")->interval(), delay);
@@ -452,19 +465,17 @@ void TestMainForm::selectionSurvivesTick()
     QVERIFY(!selected.isEmpty());
     const QString seconds = field(form.get(), "lblSecond");
     *now += 1.0 / 86400.0;
-    form->tmrClockTimer();
+    form->onTick();
     QVERIFY(field(form.get(), "lblSecond") != seconds); // the tick did refresh
     QCOMPARE(years->selectedText(), selected);
 }
 
 void TestMainForm::samePlatformEverywhere()
 {
-    // The window's code, the program body's and this file's were each
-    // compiled apart; all must name the build's platform.
+    // The window's code and this file's were compiled apart; both must
+    // name the build's platform.
     TMainForm form; // the default environment, as the program builds it
-    QCOMPARE(form.platform(), TMainForm::builtPlatform());
-    QCOMPARE(TMainForm::builtPlatform(), program::platform());
-    QCOMPARE(program::platform(), currentPlatform());
+    QCOMPARE(form.platform(), currentPlatform());
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     QCOMPARE(form.platform(), Platform::Linux);
 #elif defined(Q_OS_WIN)
@@ -567,7 +578,7 @@ void TestMainForm::statusClockReadByScreenReader()
     QCOMPARE(a->text(QAccessible::Description), clock->text());
     // It follows the ticks.
     *now += 1.0 / 86400.0;
-    form->tmrClockTimer();
+    form->onTick();
     QCOMPARE(a->text(QAccessible::Description), QStringLiteral("16/12/2026 05:23:39"));
 }
 

@@ -168,7 +168,8 @@ void TestReading::signBoundaries()
     QCOMPARE(z.element, element);
     QCOMPARE(z.number - 1, icon);
     // The same through the whole reading.
-    const reading::Reading r = reading::read(QDate(2024, month, day), QTime(12, 0), 46000.5, {});
+    reading::Reading r;
+    reading::readInto(r, QDate(2024, month, day), QTime(12, 0), 46000.5, {});
     QCOMPARE(r.text[reading::Sign], sign);
     QCOMPARE(r.text[reading::Element], element);
     QCOMPARE(r.signNumber - 1, icon);
@@ -226,7 +227,8 @@ void TestReading::whole()
     const QTime nt = now.time();
     const moments::TDateTime at = moments::EncodeMoment(nd.year(), nd.month(), nd.day(), nt.hour(), nt.minute(),
                                                         nt.second(), nt.msec());
-    const reading::Reading r = reading::read(birth.date(), birth.time(), at, lookup);
+    reading::Reading r;
+    reading::readInto(r, birth.date(), birth.time(), at, lookup);
     QCOMPARE(r.filled, int(reading::FieldCount));
     QStringList shown(r.text.begin(), r.text.end());
     QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("signe"));

@@ -1,5 +1,6 @@
 // Result fields and the date/time inputs: French context menus, read-only.
 #include "helpers.h"
+#include "inputs.h"
 #include "resultfield.h"
 
 #include <QApplication>
@@ -40,6 +41,18 @@ private:
     // Opens `w`'s context menu with a real event and returns its entries as
     // "caption:enabled" ("-" for a separator).
     static QStringList openMenu(QWidget *w);
+};
+
+// A result field showing "Cancer" in a shown window of its own.
+struct ShownField {
+    QWidget window;
+    TStyledCustomEdit *field = new TStyledCustomEdit(&window);
+    ShownField()
+    {
+        field->setText(QStringLiteral("Cancer"));
+        field->resize(120, 24);
+        window.show();
+    }
 };
 
 // Watches for the next menu that opens, reads its entries and closes it;
@@ -258,19 +271,16 @@ void TestResultField::menuFromKeyboard()
 
 void TestResultField::menuFromLongPress()
 {
-    QWidget window;
-    auto *f = new TStyledCustomEdit(&window);
-    f->setText(QStringLiteral("Cancer"));
-    f->resize(120, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownField shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    TStyledCustomEdit *f = shown.field;
     const std::unique_ptr<QPointingDevice> owner(QTest::createTouchDevice());
     QPointingDevice *touch = owner.get();
     QStringList entries;
     const auto watch = readNextMenu(entries);
-    QTest::touchEvent(&window, touch).press(0, f->geometry().center());
+    QTest::touchEvent(&shown.window, touch).press(0, f->geometry().center());
     QTRY_COMPARE_WITH_TIMEOUT(entries.size(), 6, 3000);
-    QTest::touchEvent(&window, touch).release(0, f->geometry().center());
+    QTest::touchEvent(&shown.window, touch).release(0, f->geometry().center());
     QCOMPARE(entries.last(), QStringLiteral("Tout sélectionner:1"));
 }
 
@@ -312,12 +322,9 @@ void TestResultField::rightClickOpensOneMenu_data()
 void TestResultField::rightClickOpensOneMenu()
 {
     QFETCH(int, escapeAfter);
-    QWidget window;
-    auto *f = new TStyledCustomEdit(&window);
-    f->setText(QStringLiteral("Cancer"));
-    f->resize(120, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownField shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    TStyledCustomEdit *f = shown.field;
     MenuWatch watch(escapeAfter, f);
     // The press, then the menu event that the window sends for it.
     QTest::mousePress(f, Qt::RightButton, {}, QPoint(5, 5));
@@ -333,12 +340,9 @@ void TestResultField::rightClickOpensOneMenu()
 void TestResultField::heldMouseButtonOpensNoMenu()
 {
     // A mouse user who holds the button to select gets no menu.
-    QWidget window;
-    auto *f = new TStyledCustomEdit(&window);
-    f->setText(QStringLiteral("Cancer"));
-    f->resize(120, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownField shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    TStyledCustomEdit *f = shown.field;
     MenuWatch watch(0, nullptr);
     QTest::mousePress(f, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(1200);

@@ -48,7 +48,7 @@ void TestSoak::clockAcrossTheCalendar()
             date->setDate(QDate::fromJulianDay(jd));
             time->setTime(QTime::fromMSecsSinceStartOfDay(rng.bounded(86'400'000)));
         }
-        form->tmrClockTimer();
+        form->onTick();
         if (i % 997 == 0 || i == Refreshes - 1) {
             const QString diff = checkFields(form.get(), n);
             if (!diff.isEmpty())

@@ -53,6 +53,17 @@ QString causeOf(const std::exception &e)
     return QString::fromLatin1(typeid(e).name());
 }
 
+void reportCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        report(QString::fromUtf8(e.what()), causeOf(e));
+    } catch (...) {
+        report(QString(), QStringLiteral("..."));
+    }
+}
+
 void failureCleared()
 {
     hasLastCause = false;

@@ -25,6 +25,10 @@ void report(const QString &message, const QString &cause = QString());
 // The cause of an exception, for report().
 QString causeOf(const std::exception &e);
 
+// Reports the exception being handled (call it in a catch block): its
+// message for a std::exception, an empty text for anything else.
+void reportCurrentException();
+
 // Called after a refresh that completed without a failure.
 void failureCleared();
 

@@ -1,11 +1,8 @@
-// Read-only result fields and the birth date/time inputs, with French
-// context menus.
+// The read-only result fields, with their French context menu.
 #pragma once
 
 #include <QBasicTimer>
-#include <QDateEdit>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 class QMenu;
 
@@ -47,51 +44,4 @@ private:
     // The long press of a finger; a mouse button never starts it.
     QBasicTimer m_longPress;
     QPoint m_pressAt; // global
-};
-
-// The birth date input: any day 0001-01-01 .. 9999-12-31, shown in the
-// locale's long date form, with a calendar popup (also F4 or Alt+Down).
-class TDateEdit : public QDateEdit {
-    Q_OBJECT
-public:
-    explicit TDateEdit(QWidget *parent = nullptr);
-    // Copier, Coller. Caller owns it.
-    QMenu *createFrenchMenu();
-
-    // A pasted date: the form the input shows (what its Copier gives), the
-    // locale's short or long form, or ISO 8601 (YYYY-MM-DD); an invalid
-    // date for any other text. A two-digit year is the latest year with
-    // those digits that is not after `currentYear`.
-    QDate dateFromText(const QString &text, int currentYear) const;
-    // Sets the date read from `text`; any other text changes nothing.
-    bool pasteText(const QString &text);
-    void openCalendar();
-
-    // `text` in `format` whose "yy" field is read by the rule above.
-    static QDate fullYearDate(const QString &text, const QString &format, const QLocale &locale,
-                              int currentYear);
-
-    // The width that shows the widest date of the display format whole.
-    int widestDateWidth() const;
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-};
-
-// The birth time input, shown as HH:mm:ss.
-class TTimeEdit : public QTimeEdit {
-    Q_OBJECT
-public:
-    explicit TTimeEdit(QWidget *parent = nullptr);
-    QMenu *createFrenchMenu();
-
-    // A pasted time: what the input shows (its Copier's text, in the
-    // locale's digits) or HH:mm:ss in ASCII digits.
-    QTime timeFromText(const QString &text) const;
-    bool pasteText(const QString &text);
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };

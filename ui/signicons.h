@@ -63,7 +63,3 @@ private:
     int m_drawnIndex = -1;
     QColor m_drawnOn;
 };
-
-// An icon whose pictures, given with their sizes, are read only when the
-// icon is first drawn; QIcon's own engine opens each file as it is added.
-QIcon lazyIcon(const QString &file1x, QSize size1x, const QString &file2x);

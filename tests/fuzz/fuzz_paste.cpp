@@ -2,7 +2,7 @@
 // locale that the input's first two bytes choose. Never a crash; a text
 // that an input takes gives a valid date (0001-01-01 .. 9999-12-31) or time,
 // and a text it refuses changes nothing.
-#include "resultfield.h"
+#include "inputs.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,9 +1,13 @@
 #include "reading.h"
 #include "calculators.h"
 
+#include <QLocale>
+
 #include <stdexcept>
 
 namespace reading {
+
+using namespace moments;
 
 Zodiac GetZodiacSign(int month, int day)
 {
@@ -11,21 +15,6 @@ Zodiac GetZodiacSign(int month, int day)
     if (number == 0)
         throw std::runtime_error("Signe astrologique manquant");
     return {number, calc::zodiacSignName(number - 1), calc::zodiacElementName((number - 1) % 4)};
-}
-
-QString GetIndianSign(int month, int day)
-{
-    return calc::indianSign(month, day);
-}
-
-QString GetBirthStone(int month)
-{
-    return calc::birthStone(month);
-}
-
-int GetNumerologyNumber(int year, int month, int day)
-{
-    return calc::numerologyNumber(year, month, day);
 }
 
 QStringList possibleTexts(Field field)
@@ -95,10 +84,10 @@ void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, mome
     ChineseSign cs = chinese ? chinese(year, month, day) : ChineseSign{};
     put(std::move(cs.sign));
     put(std::move(cs.element));
-    put(GetIndianSign(month, day));
-    put(GetBirthStone(month));
-    put(QString::number(GetNumerologyNumber(year, month, day)));
-    put(QString::number(GetNumerologyNumber(DecodeMomentDate(now).year, month, day)));
+    put(calc::indianSign(month, day));                                       // GetIndianSign
+    put(calc::birthStone(month));                                            // GetBirthStone
+    put(QString::number(calc::numerologyNumber(year, month, day)));          // GetNumerologyNumber
+    put(QString::number(calc::numerologyNumber(DecodeMomentDate(now).year, month, day)));
     put(QString::number(SpanInYears(now, birth)));
     put(QString::number(SpanInMonths(now, birth)));
     put(QString::number(SpanInWeeks(now, birth)));
@@ -108,12 +97,48 @@ void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, mome
     put(QString::number(SpanInSeconds(now, birth)));
 }
 
-Reading read(const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
-             const ChineseLookup &chinese, const moments::Separators &seps)
+namespace {
+
+Separators readLocaleSeparators()
 {
-    Reading r;
-    readInto(r, birthDate, birthTime, now, chinese, seps);
-    return r;
+    const QLocale loc;
+    const auto firstSeparator = [](const QString &format, const QString &fallback) {
+        bool seenField = false;
+        for (QChar c : format) {
+            if (c.isLetter() && c.unicode() < 128) {
+                seenField = true;
+            } else if (seenField && c != QLatin1Char('\'')) {
+                return QString(c);
+            }
+        }
+        return fallback;
+    };
+    Separators s;
+    s.date = firstSeparator(loc.dateFormat(QLocale::ShortFormat), QStringLiteral("-")).toStdString();
+    s.time = firstSeparator(loc.timeFormat(QLocale::LongFormat), QStringLiteral(":")).toStdString();
+    s.decimal = loc.decimalPoint().toStdString();
+    return s;
+}
+
+} // namespace
+
+const Separators &localeSeparators()
+{
+    static const Separators seps = readLocaleSeparators();
+    return seps;
+}
+
+TDateTime momentOf(const QDateTime &local)
+{
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec(),
+                        localeSeparators());
+}
+
+TDateTime localNow()
+{
+    return momentOf(QDateTime::currentDateTime());
 }
 
 } // namespace reading

@@ -5,6 +5,7 @@
 #include "moments.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -45,22 +46,25 @@ struct Zodiac {
     QString element;
 };
 Zodiac GetZodiacSign(int month, int day);
-QString GetIndianSign(int month, int day);
-QString GetBirthStone(int month);
-int GetNumerologyNumber(int year, int month, int day);
 
 // Every text that `field` can show, for sizing it: the names it can take,
 // or for a count the largest it reaches within the calendar. The Chinese
 // fields come from the year table's names, not from here (empty).
 QStringList possibleTexts(Field field);
 
-// Fills `out` step by step; a throwing step leaves `filled` at the fields
-// written before it. `seps` words a conversion error.
+// Fills `out` step by step, in the order of the fields above; a throwing
+// step leaves `filled` at the fields written before it. `seps` words a
+// conversion error.
 void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
               const ChineseLookup &chinese, const moments::Separators &seps = {});
 
-// The whole reading; throws what a step throws.
-Reading read(const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
-             const ChineseLookup &chinese, const moments::Separators &seps = {});
+// The date, time and decimal separators of the current locale, read once,
+// for the words of a conversion error.
+const moments::Separators &localeSeparators();
+
+// The moment of a local date-time; throws EConvertError outside years 1..9999.
+moments::TDateTime momentOf(const QDateTime &local);
+// The current local moment.
+moments::TDateTime localNow();
 
 } // namespace reading

@@ -3,6 +3,7 @@
 #include "calculators.h"
 
 #include <array>
+#include <limits>
 
 namespace calc {
 namespace {
@@ -48,34 +49,49 @@ const QString &zodiacElementName(int slot)
     return names.at(static_cast<std::size_t>(slot));
 }
 
+namespace {
+
+// Days `from` to `to` of `month`; month 0 holds nothing.
+struct DaySpan {
+    int month, from, to;
+};
+constexpr int AnyDay = std::numeric_limits<int>::min(), LastDay = std::numeric_limits<int>::max();
+
+struct Animal {
+    const char16_t *name;
+    DaySpan first, second;
+};
+
+// Tested in this order; the first that holds decides.
+constexpr std::array<Animal, 13> animals{{
+    {u"Ours", {1, 6, LastDay}, {2, AnyDay, 1}},
+    {u"Orignal", {2, 2, LastDay}, {3, AnyDay, 3}},
+    {u"Marmotte", {3, AnyDay, LastDay}, {0, 0, 0}},
+    {u"Lièvre", {4, 1, 28}, {0, 0, 0}},
+    {u"Oie Blanche", {4, 29, LastDay}, {5, AnyDay, 26}},
+    {u"Saumon", {5, 27, LastDay}, {6, AnyDay, 23}},
+    {u"Chevreuil", {6, 24, LastDay}, {7, AnyDay, 22}},
+    {u"Aigle", {7, 23, LastDay}, {8, AnyDay, 19}},
+    {u"Tortue", {8, 20, LastDay}, {9, AnyDay, 16}},
+    {u"Bernache", {9, 17, LastDay}, {10, AnyDay, 14}},
+    {u"Castor", {10, 15, LastDay}, {11, AnyDay, 11}},
+    {u"Renard", {11, 12, LastDay}, {12, AnyDay, 9}},
+    {u"Loutre", {1, AnyDay, 5}, {12, 10, LastDay}},
+}};
+
+constexpr bool holds(const DaySpan &span, int month, int day)
+{
+    return month == span.month && day >= span.from && day <= span.to;
+}
+
+} // namespace
+
 QString indianSign(int month, int day)
 {
-    if ((month == 1 && day >= 6) || (month == 2 && day <= 1))
-        return QStringLiteral("Ours");
-    if ((month == 2 && day >= 2) || (month == 3 && day <= 3))
-        return QStringLiteral("Orignal");
-    if (month == 3)
-        return QStringLiteral("Marmotte");
-    if (month == 4 && day >= 1 && day <= 28)
-        return QStringLiteral("Lièvre");
-    if ((month == 4 && day >= 29) || (month == 5 && day <= 26))
-        return QStringLiteral("Oie Blanche");
-    if ((month == 5 && day >= 27) || (month == 6 && day <= 23))
-        return QStringLiteral("Saumon");
-    if ((month == 6 && day >= 24) || (month == 7 && day <= 22))
-        return QStringLiteral("Chevreuil");
-    if ((month == 7 && day >= 23) || (month == 8 && day <= 19))
-        return QStringLiteral("Aigle");
-    if ((month == 8 && day >= 20) || (month == 9 && day <= 16))
-        return QStringLiteral("Tortue");
-    if ((month == 9 && day >= 17) || (month == 10 && day <= 14))
-        return QStringLiteral("Bernache");
-    if ((month == 10 && day >= 15) || (month == 11 && day <= 11))
-        return QStringLiteral("Castor");
-    if ((month == 11 && day >= 12) || (month == 12 && day <= 9))
-        return QStringLiteral("Renard");
-    if ((month == 1 && day <= 5) || (month == 12 && day >= 10))
-        return QStringLiteral("Loutre");
+    for (const Animal &a : animals) {
+        if (holds(a.first, month, day) || holds(a.second, month, day))
+            return QString::fromUtf16(a.name);
+    }
     return QStringLiteral("Inconnu");
 }
 
@@ -103,7 +119,7 @@ int reduceDigits(QStringView text)
 
 int numerologyNumber(int year, int month, int day)
 {
-    return reduceDigits(QString::number(day) + QString::number(month) + QString::number(year));
+    return reduceDigits(QString(QString::number(day) + QString::number(month) + QString::number(year)));
 }
 
 } // namespace calc

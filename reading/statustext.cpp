@@ -104,7 +104,8 @@ void removeFramed(QList<Token> &tokens, qsizetype k)
     const bool literalAfter = k + 1 < tokens.size() && tokens[k + 1].kind == Token::Literal;
     QString before = literalBefore ? tokens[k - 1].text : QString();
     QString after = literalAfter ? tokens[k + 1].text : QString();
-    const bool hadBlank = (before + after).contains(u' ') || (before + after).contains(QChar(0x00a0));
+    const QString around = before + after;
+    const bool hadBlank = around.contains(u' ') || around.contains(QChar(0x00a0));
     while (!before.isEmpty() && framesBefore(before.back()))
         before.chop(1);
     while (!after.isEmpty() && framesAfter(after.front()))

@@ -1,0 +1,41 @@
+// The main window's list, top to bottom: one line a row. Adding a result
+// is one line here and one in the reading.
+#pragma once
+
+#include "reading.h"
+#include "resultlist.h"
+
+namespace rows {
+
+using Kind = TResultList::Kind;
+
+inline constexpr TResultList::Row List[] = {
+    {Kind::Label, u"Entrez votre date de naissance:"},
+    {Kind::DateInput, nullptr, u"Date de naissance", "Datepiker"},
+    {Kind::Label, u"Entrez l'heure de votre naissance:"},
+    {Kind::TimeInput, nullptr, u"Heure de naissance", "TimePicker"},
+    {Kind::Spacer},
+    {Kind::Value, u"Années:", u"Années", "lblYear", reading::Years},
+    {Kind::Value, u"Mois:", u"Mois", "lblMonth", reading::Months},
+    {Kind::Value, u"Semaines:", u"Semaines", "lblWeek", reading::Weeks},
+    {Kind::Value, u"Jours:", u"Jours", "lblDay", reading::Days},
+    {Kind::Value, u"Heures:", u"Heures", "lblHour", reading::Hours},
+    {Kind::Value, u"Minutes:", u"Minutes", "lblMinute", reading::Minutes},
+    {Kind::Value, u"Secondes:", u"Secondes", "lblSecond", reading::Seconds},
+    {Kind::Header, u"Astrologie occidentale"},
+    {Kind::Value, u"Signe:", u"Signe astrologique", "lblSign", reading::Sign},
+    {Kind::Value, u"Élément:", u"Élément astrologique", "lblElement", reading::Element},
+    {Kind::Icon, u"Symbole:", u"Symbole astrologique", "imgSymbol"},
+    {Kind::Header, u"Astrologie chinoise"},
+    {Kind::Value, u"Signe:", u"Signe chinois", "lblChineseSign", reading::ChineseSignField},
+    {Kind::Value, u"Élément:", u"Élément chinois", "lblChineseElement", reading::ChineseElement},
+    {Kind::Header, u"Signe amérindien"},
+    {Kind::Value, nullptr, u"Signe amérindien", "lblIndian", reading::Indian},
+    {Kind::Header, u"Pierre de naissance"},
+    {Kind::Value, nullptr, u"Pierre de naissance", "lblStone", reading::Stone},
+    {Kind::Header, u"Numérologie"},
+    {Kind::Value, u"Chemin de vie:", u"Chemin de vie", "lblLifePath", reading::LifePath},
+    {Kind::Value, u"Année perso:", u"Année perso", "lblPersonnalYear", reading::PersonalYear},
+};
+
+} // namespace rows

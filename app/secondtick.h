@@ -1,0 +1,36 @@
+// The clock's tick, on the second: a timer re-armed at every tick for a
+// few milliseconds after the next wall-clock second, from an injected clock.
+#pragma once
+
+#include "moments.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+class TSecondTick : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::function<moments::TDateTime()>;
+
+    // Starts ticking at once; the timer is named "tmrClock".
+    TSecondTick(Clock now, QObject *parent);
+
+    QTimer *timer() const { return m_timer; }
+
+    // Reads the clock and re-arms the timer for the next second. Where the
+    // clock fails, the timer goes on at 1000 ms and the failure is thrown.
+    moments::TDateTime readAndRearm();
+
+    // Milliseconds from `now` to the tick after the next wall-clock second.
+    static int delayAfter(moments::TDateTime now);
+
+signals:
+    void ticked();
+
+private:
+    Clock m_now;
+    QTimer *m_timer;
+};

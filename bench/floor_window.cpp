@@ -1,0 +1,147 @@
+// The second floor for the benchmarks: the main window's own widget tree
+// with no logic: a tool bar, two stacked pages, the 26 rows with their
+// labels, inputs and read-only fields, the About box's panel (hidden on its
+// page until shown, as the program keeps it), a status bar and a one-second
+// timer that writes the fields. What the program costs beyond it is its own.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QPushButton>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The row kinds of the window's list, top to bottom: L label, D date,
+// T time, S spacer, H header, V labelled value, W whole-row value, I icon.
+constexpr char Rows[] = "LDLTSVVVVVVVHVVIHVVHWHWHVV";
+
+QWidget *toolBar(QWidget *parent, const QString &title)
+{
+    auto *bar = new QWidget(parent);
+    bar->setFixedHeight(44);
+    auto *line = new QHBoxLayout(bar);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QToolButton(bar);
+    button->setFixedSize(44, 44);
+    line->addWidget(button);
+    line->addWidget(new QLabel(title, bar), 1);
+    return bar;
+}
+
+QWidget *row(char kind, QWidget *parent, QList<QLineEdit *> &fields)
+{
+    auto *r = new QWidget(parent);
+    auto *line = new QHBoxLayout(r);
+    line->setContentsMargins(0, 0, 0, 0);
+    if (kind == 'L' || kind == 'H' || kind == 'V' || kind == 'I')
+        line->addWidget(new QLabel(QStringLiteral("Libellé:"), r), kind == 'V' || kind == 'I' ? 0 : 1);
+    if (kind == 'H')
+        r->setAutoFillBackground(true);
+    // The inputs as the window sets them up: the whole calendar in the
+    // locale's long form with a calendar, the time with seconds.
+    if (kind == 'D') {
+        auto *date = new QDateEdit(QDate::currentDate(), r);
+        date->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+        date->setDisplayFormat(date->locale().dateFormat(QLocale::LongFormat));
+        date->setCalendarPopup(true);
+        line->addWidget(date);
+    } else if (kind == 'T') {
+        auto *time = new QTimeEdit(r);
+        time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        line->addWidget(time);
+    } else if (kind == 'V' || kind == 'W') {
+        auto *field = new QLineEdit(r);
+        field->setReadOnly(true);
+        field->setFrame(false);
+        line->addWidget(field, 1);
+        fields << field;
+    } else if (kind == 'I') {
+        auto *glyph = new QWidget(r);
+        glyph->setFixedSize(16, 21);
+        line->addWidget(glyph);
+    }
+    return r;
+}
+
+// The About box's widgets, as the program's About box holds them.
+QWidget *aboutPanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    auto *column = new QVBoxLayout(panel);
+    for (const char *text : {"", "Talvira", "Version 3.0.1", "© 2014-2026 Talvira", "Merci à Lise pour l'idée !"})
+        column->addWidget(new QLabel(QString::fromUtf8(text), panel));
+    auto *wrapped = new QLabel(QStringLiteral("Si vous appréciez le logiciel et que vous désirez m'encourager vous "
+                                              "pouvez faire un don en cliquant sur le bouton suivant:"), panel);
+    wrapped->setWordWrap(true);
+    column->addWidget(wrapped);
+    auto *money = new QComboBox(panel);
+    money->addItems({QStringLiteral("Dollar Canadien"), QStringLiteral("Euro"), QStringLiteral("Dollar U.S."),
+                     QStringLiteral("Livre Sterling"), QStringLiteral("Yen"), QStringLiteral("Dollar Australien")});
+    column->addWidget(money);
+    for (const char *text : {"", "Pour plus d'information:", "contact@talvira.org"})
+        column->addWidget(new QLabel(QString::fromUtf8(text), panel));
+    return panel;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Floor"));
+    auto *pages = new QStackedWidget(&window);
+    auto *main = new QWidget(pages);
+    auto *mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(toolBar(main, QStringLiteral("Talvira")));
+    auto *scroll = new QScrollArea(main);
+    scroll->setWidgetResizable(true);
+    auto *list = new QWidget(scroll);
+    auto *rows = new QVBoxLayout(list);
+    QList<QLineEdit *> fields;
+    for (const char *k = Rows; *k; ++k)
+        rows->addWidget(row(*k, list, fields));
+    scroll->setWidget(list);
+    mainLayout->addWidget(scroll, 1);
+    pages->addWidget(main);
+    auto *about = new QWidget(pages);
+    auto *aboutLayout = new QVBoxLayout(about);
+    aboutLayout->addWidget(toolBar(about, QStringLiteral("À propos")));
+    // The box the panel comes from, with its OK button, never shown.
+    QDialog box(&window);
+    (new QVBoxLayout(&box))->addWidget(new QPushButton(QStringLiteral("OK"), &box));
+    QWidget *panel = aboutPanel(about);
+    aboutLayout->addWidget(panel);
+    panel->hide();
+    pages->addWidget(about);
+    window.setCentralWidget(pages);
+    auto *status = new QLabel(&window);
+    window.statusBar()->addWidget(status, 1);
+
+    QTimer timer;
+    const auto tick = [&] {
+        const QDateTime now = QDateTime::currentDateTime();
+        status->setText(QLocale().toString(now, QLocale::ShortFormat));
+        for (int i = 0; i < fields.size(); ++i)
+            fields[i]->setText(QString::number(now.toSecsSinceEpoch() / (i + 1)));
+    };
+    QObject::connect(&timer, &QTimer::timeout, tick);
+    timer.start(1000);
+    tick();
+    window.show();
+    return app.exec();
+}

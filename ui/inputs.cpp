@@ -1,0 +1,234 @@
+#include "inputs.h"
+#include "menus.h"
+#include "pastedtext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace {
+
+// Copier takes the selection, or the whole text when nothing is selected;
+// Coller takes a text that the input's own format reads.
+template <class Edit, class Parse>
+QMenu *inputMenu(Edit *edit, QLineEdit *line, Parse parse)
+{
+    auto *menu = new QMenu(edit);
+    QAction *copyAction = menu->addAction(QStringLiteral("Copier"), edit, [line] {
+        QApplication::clipboard()->setText(line->hasSelectedText() ? line->selectedText() : line->text());
+    });
+    copyAction->setObjectName(QStringLiteral("copy"));
+    QAction *pasteAction = menu->addAction(QStringLiteral("Coller"), edit, [edit, parse] {
+        parse(edit, QApplication::clipboard()->text().trimmed());
+    });
+    pasteAction->setObjectName(QStringLiteral("paste"));
+    const QMimeData *clip = QApplication::clipboard()->mimeData();
+    pasteAction->setEnabled(clip && clip->hasText() && !edit->isReadOnly());
+    return menu;
+}
+
+} // namespace
+
+TDateEdit::TDateEdit(QWidget *parent)
+    : QDateEdit(parent)
+{
+    // The maximum first: a minimum beyond the default maximum would clamp.
+    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    setDisplayFormat(locale().dateFormat(QLocale::LongFormat));
+    setCalendarPopup(true);
+}
+
+QMenu *TDateEdit::createFrenchMenu()
+{
+    return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) { e->pasteText(text); });
+}
+
+QDate TDateEdit::ownDate(const QString &text) const
+{
+    QString own = text;
+    int pos = 0;
+    if (validate(own, pos) != QValidator::Acceptable)
+        return {};
+    // Only what the input would write itself: its parser takes a weekday
+    // that contradicts the date.
+    const QDateTime d = dateTimeFromText(own);
+    return d.isValid() && textFromDateTime(d).compare(text, Qt::CaseInsensitive) == 0 ? d.date() : QDate();
+}
+
+QDate TDateEdit::dateFromText(const QString &text, int currentYear) const
+{
+    const QString t = text.trimmed();
+    if (const QDate own = ownDate(t); own.isValid())
+        return own;
+    const QLocale loc = locale();
+    const QString shortFormat = loc.dateFormat(QLocale::ShortFormat);
+    // Qt would put a two-digit year in the 1900s.
+    const bool twoDigitYear = shortFormat.contains(u"yy"_qs) && !shortFormat.contains(u"yyy"_qs);
+    if (twoDigitYear) {
+        if (const QDate d = pasted::withFullYear(t, shortFormat, loc, currentYear); d.isValid())
+            return d;
+    }
+    for (const QString &format : {shortFormat, loc.dateFormat(QLocale::LongFormat)}) {
+        if (format == shortFormat && twoDigitYear)
+            continue;
+        if (const QDate d = loc.toDate(t, format); d.isValid())
+            return d;
+        if (const QDate d = pasted::byNames(t, format, loc); d.isValid())
+            return d;
+    }
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch m = iso.match(t);
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+}
+
+bool TDateEdit::pasteText(const QString &text)
+{
+    const QDate d = dateFromText(text, QDate::currentDate().year());
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return false;
+    setDate(d);
+    return true;
+}
+
+void TDateEdit::openCalendar()
+{
+    // As a click on the arrow opens it: QDateTimeEdit offers no call.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
+int TDateEdit::widestDateWidth() const
+{
+    // The widest weekday and month names together, with two-digit day and
+    // four-digit year: the widest text the display format can make.
+    const QFontMetrics fm = fontMetrics();
+    const QLocale loc = locale();
+    const auto widest = [&fm](auto name, int count) {
+        int best = 1, bestWidth = -1;
+        for (int i = 1; i <= count; ++i) {
+            if (const int w = fm.horizontalAdvance(name(i)); w > bestWidth) {
+                best = i;
+                bestWidth = w;
+            }
+        }
+        return best;
+    };
+    const int weekday = widest([&loc](int i) { return loc.dayName(i); }, 7);
+    const int month = widest([&loc](int i) { return loc.monthName(i); }, 12);
+    QDate sample(2000, month, 28);
+    while (sample.dayOfWeek() != weekday)
+        sample = sample.addYears(1);
+    QString text = loc.toString(sample, displayFormat());
+    text.replace(QString::number(sample.year()), QStringLiteral("8888"));
+    // As QDateTimeEdit measures its own hint: text, a blank and the cursor,
+    // then the style's frame and popup button around it.
+    const QSize content(fm.horizontalAdvance(text + QLatin1Char(' ')) + 2, lineEdit()->sizeHint().height());
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, this).width();
+}
+
+void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    execMenu(createFrenchMenu(), event);
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A paste reads the whole date, in any of the forms above.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteText(QApplication::clipboard()->text());
+        return;
+    }
+    // As in a combo box: F4 or Alt+Down opens the calendar.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+        || (event->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+        event->accept();
+        openCalendar();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+namespace {
+
+// Qt 6.4's QTimeEdit parses the locale's own short time form while it is
+// built, and overflows a heap buffer on some of them (ee_GH's "AP 'ga'
+// h:mm", where the AM/PM words are not Latin): the input is built in the
+// C locale, then given the user's once its own format is set.
+QLocale builtLocale;
+
+QWidget *inCLocale(QWidget *parent)
+{
+    builtLocale = QLocale();
+    QLocale::setDefault(QLocale::c());
+    return parent;
+}
+
+} // namespace
+
+TTimeEdit::TTimeEdit(QWidget *parent)
+    : QTimeEdit(inCLocale(parent))
+{
+    setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    QLocale::setDefault(builtLocale);
+    setLocale(builtLocale);
+}
+
+QMenu *TTimeEdit::createFrenchMenu()
+{
+    return inputMenu(this, lineEdit(), [](TTimeEdit *e, const QString &text) { e->pasteText(text); });
+}
+
+QTime TTimeEdit::timeFromText(const QString &text) const
+{
+    const QString t = text.trimmed();
+    // As the input's own parser reads what it shows, in the locale's digits.
+    QString own = t;
+    if (int pos = 0; validate(own, pos) == QValidator::Acceptable) {
+        if (const QDateTime d = dateTimeFromText(own); d.isValid())
+            return d.time();
+    }
+    // In ASCII digits, or digits Qt cannot read in the locale's script.
+    return QTime::fromString(pasted::asciiDigits(t), displayFormat());
+}
+
+bool TTimeEdit::pasteText(const QString &text)
+{
+    const QTime t = timeFromText(text);
+    if (!t.isValid())
+        return false;
+    setTime(t);
+    return true;
+}
+
+void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    execMenu(createFrenchMenu(), event);
+}
+
+void TTimeEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A paste reads the whole time, selected or not, as in the date input.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteText(QApplication::clipboard()->text());
+        return;
+    }
+    QTimeEdit::keyPressEvent(event);
+}

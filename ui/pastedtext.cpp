@@ -1,0 +1,172 @@
+#include "pastedtext.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <utility>
+
+namespace pasted {
+namespace {
+
+// A field of a date format: its letters (or quoted literal, kept whole).
+struct FormatRun {
+    QString text;
+    bool quoted;
+};
+
+QList<FormatRun> formatRuns(const QString &format)
+{
+    QList<FormatRun> runs;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype end = i + 1;
+        if (format[i] == u'\'') {
+            end = format.indexOf(u'\'', i + 1);
+            end = end < 0 ? format.size() : end + 1;
+        } else {
+            while (end < format.size() && format[end] == format[i])
+                ++end;
+        }
+        runs.append({format.mid(i, end - i), format[i] == u'\''});
+        i = end;
+    }
+    return runs;
+}
+
+// Where the longest of `names` stands in `text`; its value is its index
+// modulo `count`, 1-based. Position -1 when none is there.
+struct NameFound {
+    qsizetype at = -1, length = 0;
+    int value = 0;
+};
+
+NameFound findName(const QString &text, const QStringList &names, int count)
+{
+    NameFound best;
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const qsizetype at = names[n].isEmpty() ? -1 : text.indexOf(names[n], 0, Qt::CaseInsensitive);
+        if (at >= 0 && names[n].size() > best.length)
+            best = {at, names[n].size(), static_cast<int>(n % count) + 1};
+    }
+    return best;
+}
+
+// Every name a month (or a weekday) takes in `locale`, in four lists of `count`.
+QStringList namesOf(bool months, const QLocale &locale)
+{
+    QStringList names;
+    const int count = months ? 12 : 7;
+    for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (int n = 1; n <= count; ++n)
+            names << (months ? locale.monthName(n, type) : locale.dayName(n, type));
+        for (int n = 1; n <= count; ++n)
+            names << (months ? locale.standaloneMonthName(n, type) : locale.standaloneDayName(n, type));
+    }
+    return names;
+}
+
+bool isNumericField(const FormatRun &run)
+{
+    return !run.quoted && QStringList{u"d"_qs, u"dd"_qs, u"M"_qs, u"MM"_qs, u"yy"_qs, u"yyyy"_qs}.contains(run.text);
+}
+
+// The runs of digits of `text` (any script): their positions and lengths.
+QList<std::pair<qsizetype, qsizetype>> digitRuns(const QString &text)
+{
+    QList<std::pair<qsizetype, qsizetype>> runs;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        if (end > i)
+            runs.append({i, end - i});
+        i = end > i ? end : i + 1;
+    }
+    return runs;
+}
+
+} // namespace
+
+QString asciiDigits(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (QChar::category(c) == QChar::Number_DecimalDigit)
+            out += QChar(u'0' + QChar::digitValue(c));
+        else
+            out += QString::fromUcs4(&c, 1);
+        if (c > 0xffff)
+            ++i;
+    }
+    return out;
+}
+
+QDate byNames(const QString &text, const QString &format, const QLocale &locale)
+{
+    QString t = asciiDigits(text), f;
+    int weekday = 0;
+    const QChar placeholder(0xE000); // stands where the weekday's name stood
+    for (const FormatRun &run : formatRuns(format)) {
+        const QChar c = run.text.front();
+        if (run.quoted || (c != u'M' && c != u'd') || run.text.size() < 3) {
+            f += run.text;
+            continue;
+        }
+        const NameFound name = findName(t, namesOf(c == u'M', locale), c == u'M' ? 12 : 7);
+        if (name.at < 0)
+            return {};
+        if (c == u'M') {
+            t.replace(name.at, name.length, QString::number(name.value));
+            f += u'M';
+        } else {
+            weekday = name.value;
+            t.replace(name.at, name.length, placeholder);
+            f += u'\'' + QString(placeholder) + u'\'';
+        }
+    }
+    const QDate d = QLocale::c().toDate(t, f);
+    return d.isValid() && (!weekday || d.dayOfWeek() == weekday) ? d : QDate();
+}
+
+int latestYear(int lastTwo, int currentYear)
+{
+    return currentYear - ((currentYear % 100 - lastTwo + 100) % 100);
+}
+
+QDate withFullYear(const QString &text, const QString &format, const QLocale &locale, int currentYear)
+{
+    // The year is the text's n-th run of digits, n its place among the
+    // format's numeric fields.
+    const QList<FormatRun> runs = formatRuns(format);
+    qsizetype yearRun = -1, numericBefore = 0;
+    for (qsizetype i = 0; i < runs.size() && yearRun < 0; ++i) {
+        if (!runs[i].quoted && runs[i].text == u"yy")
+            yearRun = i;
+        else if (isNumericField(runs[i]))
+            ++numericBefore;
+    }
+    const auto digits = digitRuns(text);
+    if (yearRun < 0 || numericBefore >= digits.size())
+        return {};
+    const auto [at, length] = digits[numericBefore];
+    QString fullText = text;
+    if (length == 2) {
+        const int year = latestYear(text[at].digitValue() * 10 + text[at + 1].digitValue(), currentYear);
+        if (year < 1)
+            return {};
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        fullText.replace(at, length, plain.toString(year).rightJustified(4, plain.zeroDigit().front()));
+    } else if (length != 4) {
+        return {};
+    }
+    QString fullFormat;
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        fullFormat += i == yearRun ? u"yyyy"_qs : runs[i].text;
+    return locale.toDate(fullText, fullFormat);
+}
+
+} // namespace pasted

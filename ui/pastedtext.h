@@ -1,0 +1,27 @@
+// Dates and times read from pasted text where Qt 6.4's own reading falls
+// short: digits of any script, names outside the BMP, two-digit years.
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace pasted {
+
+// Digits of any script, those outside the BMP included, as ASCII digits.
+QString asciiDigits(const QString &text);
+
+// `text` in `format` of `locale`, its month and weekday names turned into
+// numbers and its digits into ASCII before reading; a weekday that
+// contradicts the date makes it invalid.
+QDate byNames(const QString &text, const QString &format, const QLocale &locale);
+
+// `text` in a `format` whose year is "yy": two digits are the latest year
+// with those digits that is not after `currentYear`; four are read as they
+// stand. Invalid for any other text.
+QDate withFullYear(const QString &text, const QString &format, const QLocale &locale, int currentYear);
+
+// The latest year ending in `lastTwo` (0..99) that is not after `currentYear`.
+int latestYear(int lastTwo, int currentYear);
+
+} // namespace pasted

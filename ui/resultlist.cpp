@@ -1,0 +1,197 @@
+#include "resultlist.h"
+#include "inputs.h"
+#include "resultfield.h"
+#include "rowlabel.h"
+#include "signicons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TResultList::TResultList(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *rows = new QVBoxLayout(this);
+    rows->setObjectName(QStringLiteral("ListBox1Layout"));
+    rows->setSpacing(0);
+    rows->setContentsMargins(8, 8, 8, 0);
+    // The list has no background: the window (and a dark theme) shows through.
+    setAutoFillBackground(false);
+}
+
+void TResultList::build(const Row *rows, std::size_t count)
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    for (std::size_t i = 0; i < count; ++i)
+        column->addWidget(addRow(rows[i]));
+    column->addStretch(1);
+    paintHeaderBands();
+}
+
+QWidget *TResultList::addRow(const Row &row)
+{
+    auto *rowWidget = new QWidget(this);
+    const bool header = row.kind == Kind::Header, footer = row.kind == Kind::Spacer;
+    const int number = header ? ++m_headers : footer ? ++m_footers : ++m_items;
+    rowWidget->setObjectName(QStringLiteral("ListBox%1%2")
+                                 .arg(header ? u"GroupHeader"_qs : footer ? u"GroupFooter"_qs : u"Item"_qs)
+                                 .arg(number));
+    auto *line = new QHBoxLayout(rowWidget);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    const bool takesColumn = row.kind == Kind::Value || row.kind == Kind::Icon;
+    if (row.label) {
+        auto *label = new TRowLabel(rowWidget);
+        label->setObjectName(rowWidget->objectName() + u"Text"_qs);
+        label->setText(QString::fromUtf16(row.label));
+        line->addWidget(label, takesColumn ? 0 : 1);
+        if (takesColumn)
+            m_columnLabels << label;
+        if (header) {
+            label->setContentsMargins(4, 0, 0, 0);
+            rowWidget->setAutoFillBackground(true);
+            m_headerRows << rowWidget;
+        }
+    }
+    if (QWidget *control = controlFor(row, rowWidget))
+        line->addWidget(control, 1);
+    m_rows << rowWidget;
+    return rowWidget;
+}
+
+QWidget *TResultList::controlFor(const Row &row, QWidget *rowWidget)
+{
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case Kind::DateInput:
+        control = m_date = new TDateEdit(rowWidget);
+        break;
+    case Kind::TimeInput:
+        control = m_time = new TTimeEdit(rowWidget);
+        break;
+    case Kind::Value:
+        control = m_fields[row.field] = new TStyledCustomEdit(rowWidget);
+        break;
+    case Kind::Icon:
+        // The glyph at the left of the value column, as the fields' text.
+        control = new QWidget(rowWidget);
+        control->setObjectName(QStringLiteral("Layout2"));
+        m_glyph = new TGlyph(control);
+        m_glyph->setObjectName(QString::fromLatin1(row.name));
+        m_glyph->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        (new QHBoxLayout(control))->setContentsMargins(0, 0, 0, 0);
+        control->layout()->addWidget(m_glyph);
+        static_cast<QHBoxLayout *>(control->layout())->addStretch(1);
+        return control;
+    default:
+        return nullptr;
+    }
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setAccessibleName(QString::fromUtf16(row.accessibleName));
+    m_tabStops << control;
+    if (row.kind != Kind::Value) {
+        // An input keeps its width, at the row's left.
+        m_inputs << control;
+        auto *holder = static_cast<QHBoxLayout *>(rowWidget->layout());
+        holder->addWidget(control);
+        holder->addStretch(1);
+        return nullptr;
+    }
+    return control;
+}
+
+TStyledCustomEdit *TResultList::field(int field) const
+{
+    const auto it = m_fields.find(field);
+    return it == m_fields.end() ? nullptr : it->second;
+}
+
+void TResultList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintHeaderBands();
+}
+
+void TResultList::paintHeaderBands()
+{
+    // A tint of the text colour over the window's: visible on light and
+    // dark palettes alike, where the button colour may equal the window's.
+    const QPalette base = palette();
+    const QColor window = base.color(QPalette::Window), text = base.color(QPalette::WindowText);
+    const auto mix = [](int a, int b) { return (a * 88 + b * 12) / 100; };
+    const QColor band(mix(window.red(), text.red()), mix(window.green(), text.green()),
+                      mix(window.blue(), text.blue()));
+    for (QWidget *row : std::as_const(m_headerRows)) {
+        QPalette p = row->palette();
+        p.setColor(QPalette::Window, band);
+        row->setPalette(p);
+    }
+}
+
+void TResultList::fitContent(int rowHeight, const std::function<QStringList(int field)> &texts)
+{
+    for (QWidget *row : std::as_const(m_rows))
+        row->setFixedHeight(rowHeight);
+    // The inputs: 217 wide, wider where the widest date needs it.
+    const int inputWidth = std::max({217, m_date ? m_date->widestDateWidth() : 0,
+                                     m_time ? m_time->sizeHint().width() : 0});
+    for (QWidget *input : std::as_const(m_inputs))
+        input->setFixedWidth(inputWidth);
+    // The label column: 128, wider where a label needs it.
+    int labelWidth = 128;
+    for (QLabel *label : std::as_const(m_columnLabels))
+        labelWidth = std::max(labelWidth, label->sizeHint().width() + 6);
+    for (QLabel *label : std::as_const(m_columnLabels))
+        label->setFixedWidth(labelWidth);
+    fitFields(texts);
+}
+
+namespace {
+
+// The font's widest digit.
+QChar widestDigit(const QFontMetrics &fm)
+{
+    QChar widest = u'0';
+    for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1)) {
+        if (fm.horizontalAdvance(d) > fm.horizontalAdvance(widest))
+            widest = d;
+    }
+    return widest;
+}
+
+// `text` with every digit replaced by `widest`.
+QString widestDigits(QString text, QChar widest)
+{
+    for (QChar &c : text) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return text;
+}
+
+} // namespace
+
+void TResultList::fitFields(const std::function<QStringList(int field)> &texts)
+{
+    if (m_fields.empty())
+        return;
+    // Each field as wide as the widest text it can show (the fields share
+    // one font: each text is measured once).
+    const QChar digit = widestDigit(m_fields.begin()->second->fontMetrics());
+    QHash<QString, int> measured;
+    for (const auto &[number, field] : m_fields) {
+        int width = 0;
+        for (const QString &t : texts(number)) {
+            const QString shown = widestDigits(t, digit);
+            auto it = measured.find(shown);
+            if (it == measured.end())
+                it = measured.insert(shown, field->widthFor(shown));
+            width = std::max(width, *it);
+        }
+        field->setMinimumWidth(width);
+    }
+}

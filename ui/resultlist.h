@@ -1,0 +1,75 @@
+// The main window's list: labels, the two inputs, group headers and the
+// result fields, built from one table of rows and sized from their content.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+
+class QLabel;
+class TDateEdit;
+class TGlyph;
+class TStyledCustomEdit;
+class TTimeEdit;
+
+class TResultList : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Label,     // a text across the row
+        DateInput, // the birth date input
+        TimeInput, // the birth time input
+        Spacer,    // an empty row
+        Header,    // a group's title on a band
+        Value,     // a result field, after its label (or across the row without one)
+        Icon,      // the sign's glyph, after its label
+    };
+    struct Row {
+        Kind kind;
+        const char16_t *label = nullptr;          // the French text at the row's left
+        const char16_t *accessibleName = nullptr; // of the row's control
+        const char *name = nullptr;               // the control's objectName
+        int field = -1;                           // a value's field in the reading
+    };
+
+    explicit TResultList(QWidget *parent = nullptr);
+
+    // Builds the rows, top to bottom. Rows are named as list items are
+    // ("ListBoxItem1", "ListBoxGroupHeader1", "ListBoxGroupFooter1" …).
+    template <std::size_t N>
+    void build(const Row (&rows)[N]) { build(rows, N); }
+    void build(const Row *rows, std::size_t count);
+
+    TDateEdit *dateInput() const { return m_date; }
+    TTimeEdit *timeInput() const { return m_time; }
+    TGlyph *glyph() const { return m_glyph; }
+    // The result field that shows the reading's `field`.
+    TStyledCustomEdit *field(int field) const;
+    // The inputs and the result fields, top to bottom: the Tab order.
+    QList<QWidget *> tabStops() const { return m_tabStops; }
+
+    // Rows `rowHeight` high, the inputs as wide as their widest text, the
+    // label column as wide as its widest label (128 at least), and each
+    // result field as wide as the widest of `texts(field)`.
+    void fitContent(int rowHeight, const std::function<QStringList(int field)> &texts);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *addRow(const Row &row);
+    QWidget *controlFor(const Row &row, QWidget *rowWidget);
+    void paintHeaderBands();
+    void fitFields(const std::function<QStringList(int field)> &texts);
+
+    TDateEdit *m_date = nullptr;
+    TTimeEdit *m_time = nullptr;
+    TGlyph *m_glyph = nullptr;
+    std::map<int, TStyledCustomEdit *> m_fields;
+    QList<QWidget *> m_tabStops, m_rows, m_headerRows, m_inputs;
+    QList<QLabel *> m_columnLabels;
+    int m_items = 0, m_headers = 0, m_footers = 0;
+};
