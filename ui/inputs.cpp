@@ -171,11 +171,15 @@ namespace {
 // built, and overflows a heap buffer on some of them (ee_GH's "AP 'ga'
 // h:mm", where the AM/PM words are not Latin): the input is built in the
 // C locale, then given the user's once its own format is set.
-QLocale builtLocale;
+QLocale &builtLocale()
+{
+    static QLocale locale;
+    return locale;
+}
 
 QWidget *inCLocale(QWidget *parent)
 {
-    builtLocale = QLocale();
+    builtLocale() = QLocale();
     QLocale::setDefault(QLocale::c());
     return parent;
 }
@@ -186,8 +190,8 @@ TTimeEdit::TTimeEdit(QWidget *parent)
     : QTimeEdit(inCLocale(parent))
 {
     setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    QLocale::setDefault(builtLocale);
-    setLocale(builtLocale);
+    QLocale::setDefault(builtLocale());
+    setLocale(builtLocale());
 }
 
 QMenu *TTimeEdit::createFrenchMenu()
