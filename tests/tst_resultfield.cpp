@@ -35,6 +35,7 @@ private slots:
     void inputsReadTheirOwnTextInEveryLocale();
     void twoDigitYears_data();
     void twoDigitYears();
+    void twoDigitYearsInEveryLocale();
     void timePastedWithCtrlV();
 
 private:
@@ -459,6 +460,30 @@ void TestResultField::twoDigitYears()
     TDateEdit date;
     QLocale::setDefault(QLocale::c());
     QCOMPARE(date.dateFromText(pasted, 2026), result);
+}
+
+// Every locale whose short date writes two digits of the year: its own
+// short text of a recent day and of an old one reads back as that day.
+void TestResultField::twoDigitYearsInEveryLocale()
+{
+    QStringList failures;
+    int checked = 0;
+    for (const QLocale &loc : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString format = loc.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yy")) || format.contains(QLatin1String("yyy")))
+            continue;
+        QLocale::setDefault(loc);
+        TDateEdit date;
+        QLocale::setDefault(QLocale::c());
+        for (const QDate day : {QDate(2024, 7, 14), QDate(1927, 1, 2), QDate(2000, 2, 29)}) {
+            const QString text = loc.toString(day, format);
+            if (date.dateFromText(text, 2026) != day)
+                failures << loc.name() + QLatin1Char(' ') + text;
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 150);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
 }
 
 void TestResultField::timePastedWithCtrlV()

@@ -148,25 +148,27 @@ QDate withFullYear(const QString &text, const QString &format, const QLocale &lo
         else if (isNumericField(runs[i]))
             ++numericBefore;
     }
-    const auto digits = digitRuns(text);
+    // In ASCII digits: Qt 6.4 reads neither these digits nor the year
+    // written back in scripts outside the BMP (Chakma).
+    const QString ascii = asciiDigits(text);
+    const auto digits = digitRuns(ascii);
     if (yearRun < 0 || numericBefore >= digits.size())
         return {};
     const auto [at, length] = digits[numericBefore];
-    QString fullText = text;
+    QString fullText = ascii;
     if (length == 2) {
-        const int year = latestYear(text[at].digitValue() * 10 + text[at + 1].digitValue(), currentYear);
+        const int year = latestYear(ascii.mid(at, 2).toInt(), currentYear);
         if (year < 1)
             return {};
-        QLocale plain = locale;
-        plain.setNumberOptions(QLocale::OmitGroupSeparator);
-        fullText.replace(at, length, plain.toString(year).rightJustified(4, plain.zeroDigit().front()));
+        fullText.replace(at, length, QString::number(year).rightJustified(4, u'0'));
     } else if (length != 4) {
         return {};
     }
     QString fullFormat;
     for (qsizetype i = 0; i < runs.size(); ++i)
         fullFormat += i == yearRun ? u"yyyy"_qs : runs[i].text;
-    return locale.toDate(fullText, fullFormat);
+    const QDate d = locale.toDate(fullText, fullFormat);
+    return d.isValid() ? d : byNames(fullText, fullFormat, locale);
 }
 
 } // namespace pasted
