@@ -33,6 +33,18 @@ QMenu *inputMenu(Edit *edit, QLineEdit *line, Parse parse)
     return menu;
 }
 
+// Ctrl+V reads the whole clipboard text, selected or not, in any form the
+// input takes; true when `event` was that key.
+template <class Edit>
+bool pastedByKey(Edit *edit, QKeyEvent *event)
+{
+    if (!event->matches(QKeySequence::Paste))
+        return false;
+    event->accept();
+    edit->pasteText(QApplication::clipboard()->text());
+    return true;
+}
+
 } // namespace
 
 TDateEdit::TDateEdit(QWidget *parent)
@@ -148,12 +160,8 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
-    // A paste reads the whole date, in any of the forms above.
-    if (event->matches(QKeySequence::Paste)) {
-        event->accept();
-        pasteText(QApplication::clipboard()->text());
+    if (pastedByKey(this, event))
         return;
-    }
     // As in a combo box: F4 or Alt+Down opens the calendar.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
@@ -228,11 +236,6 @@ void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TTimeEdit::keyPressEvent(QKeyEvent *event)
 {
-    // A paste reads the whole time, selected or not, as in the date input.
-    if (event->matches(QKeySequence::Paste)) {
-        event->accept();
-        pasteText(QApplication::clipboard()->text());
-        return;
-    }
-    QTimeEdit::keyPressEvent(event);
+    if (!pastedByKey(this, event))
+        QTimeEdit::keyPressEvent(event);
 }
