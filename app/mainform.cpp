@@ -145,6 +145,12 @@ void TMainForm::orderTabStops()
 
 void TMainForm::loadChineseYearTable()
 {
+    m_chinese.signOf = [this](int year, int month, int day) {
+        chinese::Sign s = chinese::signOf(m_yearQuery.get(), year, month, day);
+        return reading::ChineseSign{std::move(s.sign), std::move(s.element)};
+    };
+    m_chinese.signNames = &chinese::allSignNames;
+    m_chinese.elementNames = &chinese::allElementNames;
     m_database = std::make_unique<chinese::Database>();
     try {
         m_database->open(m_env.database);
@@ -193,12 +199,8 @@ void TMainForm::changeEvent(QEvent *event)
 
 void TMainForm::fitToContent()
 {
-    m_list->fitContent(m_list->dateInput()->sizeHint().height(), [](int field) {
-        if (field == reading::ChineseSignField)
-            return chinese::allSignNames();
-        if (field == reading::ChineseElement)
-            return chinese::allElementNames();
-        return reading::possibleTexts(static_cast<reading::Field>(field));
+    m_list->fitContent(m_list->dateInput()->sizeHint().height(), [this](int field) {
+        return reading::possibleTexts(static_cast<reading::Field>(field), m_chinese);
     });
     ui->cmdAbout->setMinimumSize(ui->cmdAbout->sizeHint().expandedTo(QSize(97, 25)));
     ui->LayoutBotton->setFixedHeight(std::max(37, ui->cmdAbout->minimumHeight() + 12));
@@ -262,13 +264,9 @@ void TMainForm::onTick()
 void TMainForm::refresh()
 {
     const TDateTime now = m_env.now();
-    const auto chineseSign = [this](int year, int month, int day) {
-        chinese::Sign s = chinese::signOf(m_yearQuery.get(), year, month, day);
-        return reading::ChineseSign{std::move(s.sign), std::move(s.element)};
-    };
     reading::Reading r;
     try {
-        reading::readInto(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now, chineseSign,
+        reading::readInto(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now, m_chinese,
                           reading::localeSeparators());
     } catch (...) {
         showReading(r); // the steps before the failure keep their new texts

@@ -80,4 +80,5 @@ private:
     TSecondTick *m_tick = nullptr;
     std::unique_ptr<chinese::Database> m_database;
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
+    reading::ChineseLookup m_chinese; // the year table as the reading consults it
 };

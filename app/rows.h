@@ -1,5 +1,13 @@
-// The main window's list, top to bottom: one line a row. Adding a result
-// is one line here and one in the reading.
+// The main window's list, top to bottom: how each row looks (its label,
+// accessible name, control name) and which field of the reading it shows.
+// What a field holds and can hold is the reading's own table.
+//
+// Adding a result takes three lines: its name in reading::Field (reading.h,
+// where the order is the order of computing), its entry in the table of
+// results in reading.cpp (the field, the text at a birth and now, every
+// text it can show), and its row here. The refresh, the Tab order, the
+// accessible names and the sizing follow; the build refuses a table of
+// results out of step with Field.
 #pragma once
 
 #include "reading.h"

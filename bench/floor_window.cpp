@@ -1,8 +1,12 @@
 // The second floor for the benchmarks: the main window's own widget tree
-// with no logic: a tool bar, two stacked pages, the 26 rows with their
-// labels, inputs and read-only fields, the About box's panel (hidden on its
-// page until shown, as the program keeps it), a status bar and a one-second
-// timer that writes the fields. What the program costs beyond it is its own.
+// with no logic: a tool bar, two stacked pages, the rows of the window's
+// table (app/rows.h, read as data: none of the program's code is linked)
+// with their labels, inputs and read-only fields, the About box's panel
+// (hidden on its page until shown, as the program keeps it), a status bar
+// and a one-second timer that writes the fields. What the program costs
+// beyond it is its own.
+#include "rows.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -24,9 +28,7 @@
 
 namespace {
 
-// The row kinds of the window's list, top to bottom: L label, D date,
-// T time, S spacer, H header, V labelled value, W whole-row value, I icon.
-constexpr char Rows[] = "LDLTSVVVVVVVHVVIHVVHWHWHVV";
+using Kind = TResultList::Kind;
 
 QWidget *toolBar(QWidget *parent, const QString &title)
 {
@@ -41,34 +43,37 @@ QWidget *toolBar(QWidget *parent, const QString &title)
     return bar;
 }
 
-QWidget *row(char kind, QWidget *parent, QList<QLineEdit *> &fields)
+// One row of the window's table, as plain widgets.
+QWidget *row(const TResultList::Row &spec, QWidget *parent, QList<QLineEdit *> &fields)
 {
+    const Kind kind = spec.kind;
     auto *r = new QWidget(parent);
     auto *line = new QHBoxLayout(r);
     line->setContentsMargins(0, 0, 0, 0);
-    if (kind == 'L' || kind == 'H' || kind == 'V' || kind == 'I')
-        line->addWidget(new QLabel(QStringLiteral("Libellé:"), r), kind == 'V' || kind == 'I' ? 0 : 1);
-    if (kind == 'H')
+    if (spec.label)
+        line->addWidget(new QLabel(QString::fromUtf16(spec.label), r),
+                        kind == Kind::Value || kind == Kind::Icon ? 0 : 1);
+    if (kind == Kind::Header)
         r->setAutoFillBackground(true);
     // The inputs as the window sets them up: the whole calendar in the
     // locale's long form with a calendar, the time with seconds.
-    if (kind == 'D') {
+    if (kind == Kind::DateInput) {
         auto *date = new QDateEdit(QDate::currentDate(), r);
         date->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
         date->setDisplayFormat(date->locale().dateFormat(QLocale::LongFormat));
         date->setCalendarPopup(true);
         line->addWidget(date);
-    } else if (kind == 'T') {
+    } else if (kind == Kind::TimeInput) {
         auto *time = new QTimeEdit(r);
         time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         line->addWidget(time);
-    } else if (kind == 'V' || kind == 'W') {
+    } else if (kind == Kind::Value) {
         auto *field = new QLineEdit(r);
         field->setReadOnly(true);
         field->setFrame(false);
         line->addWidget(field, 1);
         fields << field;
-    } else if (kind == 'I') {
+    } else if (kind == Kind::Icon) {
         auto *glyph = new QWidget(r);
         glyph->setFixedSize(16, 21);
         line->addWidget(glyph);
@@ -113,8 +118,8 @@ int main(int argc, char **argv)
     auto *list = new QWidget(scroll);
     auto *rows = new QVBoxLayout(list);
     QList<QLineEdit *> fields;
-    for (const char *k = Rows; *k; ++k)
-        rows->addWidget(row(*k, list, fields));
+    for (const TResultList::Row &spec : rows::List)
+        rows->addWidget(row(spec, list, fields));
     scroll->setWidget(list);
     mainLayout->addWidget(scroll, 1);
     pages->addWidget(main);

@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace reading {
@@ -17,84 +19,164 @@ Zodiac GetZodiacSign(int month, int day)
     return {number, calc::zodiacSignName(number - 1), calc::zodiacElementName((number - 1) % 4)};
 }
 
-QStringList possibleTexts(Field field)
+namespace {
+
+// What the steps of one reading see: the birth, now, and the two lookups
+// that more than one step needs, each made once, when first asked for.
+class Birth {
+public:
+    Birth(int year, int month, int day, TDateTime moment, TDateTime now, const ChineseLookup &chinese)
+        : year(year), month(month), day(day), moment(moment), now(now), m_chinese(chinese)
+    {
+    }
+    const int year, month, day;
+    const TDateTime moment, now;
+
+    const Zodiac &zodiac() const
+    {
+        if (!m_zodiac)
+            m_zodiac = GetZodiacSign(month, day);
+        return *m_zodiac;
+    }
+    const ChineseSign &chinese() const
+    {
+        if (!m_sign)
+            m_sign = m_chinese.signOf ? m_chinese.signOf(year, month, day) : ChineseSign{};
+        return *m_sign;
+    }
+
+private:
+    const ChineseLookup &m_chinese;
+    mutable std::optional<Zodiac> m_zodiac;
+    mutable std::optional<ChineseSign> m_sign;
+};
+
+// One result: its field, its text for a birth at a moment, and every text
+// it can show (for sizing).
+struct Result {
+    Field field;
+    QString (*text)(const Birth &);
+    QStringList (*texts)(const ChineseLookup &);
+};
+
+// Each day of a leap year once.
+template <QString (*Name)(int month, int day)>
+QStringList everyDay(const ChineseLookup &)
 {
-    using namespace moments;
     QStringList texts;
-    const auto everyDay = [&texts](auto name) {
-        for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1)) {
-            const QString t = name(d.month(), d.day());
-            if (!texts.contains(t))
-                texts << t;
-        }
-    };
-    // The longest span there is: the first moment of the calendar to its last.
-    const TDateTime first = EncodeMoment(1, 1, 1, 0, 0, 0, 0);
-    const TDateTime last = EncodeMoment(9999, 12, 31, 23, 59, 59, 999);
-    switch (field) {
-    case Sign:
-        for (int slot = 0; slot < 12; ++slot)
-            texts << calc::zodiacSignName(slot);
-        break;
-    case Element:
-        for (int slot = 0; slot < 4; ++slot)
-            texts << calc::zodiacElementName(slot);
-        break;
-    case Indian:
-        everyDay([](int m, int d) { return calc::indianSign(m, d); });
-        break;
-    case Stone:
-        for (int month = 1; month <= 12; ++month)
-            texts << calc::birthStone(month);
-        break;
-    case LifePath:
-    case PersonalYear:
-        for (int n = 1; n <= 9; ++n)
-            texts << QString::number(n);
-        break;
-    case Years: texts << QString::number(SpanInYears(last, first)); break;
-    case Months: texts << QString::number(SpanInMonths(last, first)); break;
-    case Weeks: texts << QString::number(SpanInWeeks(last, first)); break;
-    case Days: texts << QString::number(SpanInDays(last, first)); break;
-    case Hours: texts << QString::number(SpanInHours(last, first)); break;
-    case Minutes: texts << QString::number(SpanInMinutes(last, first)); break;
-    case Seconds: texts << QString::number(SpanInSeconds(last, first)); break;
-    case ChineseSignField:
-    case ChineseElement:
-    case FieldCount:
-        break;
+    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1)) {
+        const QString t = Name(d.month(), d.day());
+        if (!texts.contains(t))
+            texts << t;
     }
     return texts;
 }
 
-void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
-              const ChineseLookup &chinese, const moments::Separators &seps)
+QStringList digits(const ChineseLookup &)
 {
-    using namespace moments;
+    QStringList texts;
+    for (int n = 1; n <= 9; ++n)
+        texts << QString::number(n);
+    return texts;
+}
+
+QStringList listOf(const std::function<QStringList()> &names)
+{
+    return names ? names() : QStringList{};
+}
+
+// A count of whole units between the birth and now (either way round); its
+// widest text is the longest span there is, the first moment of the
+// calendar to its last.
+template <auto Span>
+constexpr Result count(Field field)
+{
+    return {field, [](const Birth &b) { return QString::number(Span(b.now, b.moment)); },
+            [](const ChineseLookup &) {
+                return QStringList{QString::number(Span(EncodeMoment(9999, 12, 31, 23, 59, 59, 999),
+                                                        EncodeMoment(1, 1, 1, 0, 0, 0, 0)))};
+            }};
+}
+// Every result, in the order the refresh fills them. A new result is one
+// line here, one name in `Field` and one row in the window's table.
+constexpr Result Results[] = {
+    {Sign, [](const Birth &b) { return b.zodiac().name; },
+     [](const ChineseLookup &) {
+         QStringList texts;
+         for (int slot = 0; slot < 12; ++slot)
+             texts << calc::zodiacSignName(slot);
+         return texts;
+     }},
+    {Element, [](const Birth &b) { return b.zodiac().element; },
+     [](const ChineseLookup &) {
+         QStringList texts;
+         for (int slot = 0; slot < 4; ++slot)
+             texts << calc::zodiacElementName(slot);
+         return texts;
+     }},
+    {ChineseSignField, [](const Birth &b) { return b.chinese().sign; },
+     [](const ChineseLookup &c) { return listOf(c.signNames); }},
+    {ChineseElement, [](const Birth &b) { return b.chinese().element; },
+     [](const ChineseLookup &c) { return listOf(c.elementNames); }},
+    {Indian, [](const Birth &b) { return calc::indianSign(b.month, b.day); }, // GetIndianSign
+     everyDay<calc::indianSign>},
+    {Stone, [](const Birth &b) { return calc::birthStone(b.month); }, // GetBirthStone
+     [](const ChineseLookup &) {
+         QStringList texts;
+         for (int month = 1; month <= 12; ++month)
+             texts << calc::birthStone(month);
+         return texts;
+     }},
+    {LifePath, [](const Birth &b) { return QString::number(calc::numerologyNumber(b.year, b.month, b.day)); },
+     digits},
+    {PersonalYear,
+     [](const Birth &b) {
+         return QString::number(calc::numerologyNumber(DecodeMomentDate(b.now).year, b.month, b.day));
+     },
+     digits},
+    count<SpanInYears>(Years),
+    count<SpanInMonths>(Months),
+    count<SpanInWeeks>(Weeks),
+    count<SpanInDays>(Days),
+    count<SpanInHours>(Hours),
+    count<SpanInMinutes>(Minutes),
+    count<SpanInSeconds>(Seconds),
+};
+
+constexpr bool inFieldOrder()
+{
+    for (std::size_t i = 0; i < std::size(Results); ++i) {
+        if (Results[i].field != static_cast<Field>(i))
+            return false;
+    }
+    return std::size(Results) == FieldCount;
+}
+static_assert(inFieldOrder(), "one result per field, in the order of Field");
+
+} // namespace
+
+QStringList possibleTexts(Field field, const ChineseLookup &chinese)
+{
+    if (field < 0 || field >= FieldCount)
+        return {};
+    return Results[field].texts(chinese);
+}
+
+void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now,
+              const ChineseLookup &chinese, const Separators &seps)
+{
     out.filled = 0;
     const int year = birthDate.year(), month = birthDate.month(), day = birthDate.day();
-    const TDateTime birth = EncodeMoment(year, month, day, birthTime.hour(), birthTime.minute(),
-                                         birthTime.second(), birthTime.msec(), seps);
-    const auto put = [&out](QString text) { out.text[static_cast<std::size_t>(out.filled++)] = std::move(text); };
-
-    const Zodiac zodiac = GetZodiacSign(month, day);
-    out.signNumber = zodiac.number;
-    put(zodiac.name);
-    put(zodiac.element);
-    ChineseSign cs = chinese ? chinese(year, month, day) : ChineseSign{};
-    put(std::move(cs.sign));
-    put(std::move(cs.element));
-    put(calc::indianSign(month, day));                                       // GetIndianSign
-    put(calc::birthStone(month));                                            // GetBirthStone
-    put(QString::number(calc::numerologyNumber(year, month, day)));          // GetNumerologyNumber
-    put(QString::number(calc::numerologyNumber(DecodeMomentDate(now).year, month, day)));
-    put(QString::number(SpanInYears(now, birth)));
-    put(QString::number(SpanInMonths(now, birth)));
-    put(QString::number(SpanInWeeks(now, birth)));
-    put(QString::number(SpanInDays(now, birth)));
-    put(QString::number(SpanInHours(now, birth)));
-    put(QString::number(SpanInMinutes(now, birth)));
-    put(QString::number(SpanInSeconds(now, birth)));
+    const Birth birth(year, month, day,
+                      EncodeMoment(year, month, day, birthTime.hour(), birthTime.minute(), birthTime.second(),
+                                   birthTime.msec(), seps),
+                      now, chinese);
+    for (const Result &result : Results) {
+        out.text[static_cast<std::size_t>(result.field)] = result.text(birth);
+        ++out.filled;
+        if (result.field == Sign)
+            out.signNumber = birth.zodiac().number;
+    }
 }
 
 namespace {

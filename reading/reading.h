@@ -19,10 +19,17 @@ struct ChineseSign {
     QString sign;
     QString element;
 };
-// The Chinese sign of a birth date (year 1..9999, month, day); may throw.
-using ChineseLookup = std::function<ChineseSign(int year, int month, int day)>;
+// The Chinese year table as the reading consults it. Either part may be
+// empty: no sign is then read ("" in both fields), no name is listed.
+struct ChineseLookup {
+    // The sign of a birth date (year 1..9999, month, day); may throw.
+    std::function<ChineseSign(int year, int month, int day)> signOf;
+    // Every name a sign, or an element, can read as: for sizing.
+    std::function<QStringList()> signNames, elementNames;
+};
 
-// The fields in the order the refresh fills them.
+// The fields in the order the refresh fills them: the order of the table
+// of results in reading.cpp, which a compile-time check holds to it.
 enum Field {
     Sign, Element, ChineseSignField, ChineseElement, Indian, Stone, LifePath, PersonalYear,
     Years, Months, Weeks, Days, Hours, Minutes, Seconds,
@@ -49,8 +56,8 @@ Zodiac GetZodiacSign(int month, int day);
 
 // Every text that `field` can show, for sizing it: the names it can take,
 // or for a count the largest it reaches within the calendar. The Chinese
-// fields come from the year table's names, not from here (empty).
-QStringList possibleTexts(Field field);
+// fields list the names that `chinese` gives.
+QStringList possibleTexts(Field field, const ChineseLookup &chinese = {});
 
 // Fills `out` step by step, in the order of the fields above; a throwing
 // step leaves `filled` at the fields written before it. `seps` words a

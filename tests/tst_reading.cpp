@@ -20,6 +20,7 @@ private slots:
     void whole_data();
     void whole();
     void failingStepKeepsEarlierFields();
+    void sizingCoversEveryReading();
 };
 
 namespace {
@@ -228,7 +229,7 @@ void TestReading::whole()
     const moments::TDateTime at = moments::EncodeMoment(nd.year(), nd.month(), nd.day(), nt.hour(), nt.minute(),
                                                         nt.second(), nt.msec());
     reading::Reading r;
-    reading::readInto(r, birth.date(), birth.time(), at, lookup);
+    reading::readInto(r, birth.date(), birth.time(), at, {lookup, {}, {}});
     QCOMPARE(r.filled, int(reading::FieldCount));
     QStringList shown(r.text.begin(), r.text.end());
     QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("signe"));
@@ -244,7 +245,7 @@ void TestReading::failingStepKeepsEarlierFields()
     r.text.fill(QStringLiteral("avant"));
     const auto failing = [](int, int, int) -> reading::ChineseSign { throw std::runtime_error("table"); };
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             reading::readInto(r, QDate(1990, 7, 15), QTime(8, 30), 46000.5, failing));
+                             reading::readInto(r, QDate(1990, 7, 15), QTime(8, 30), 46000.5, {failing, {}, {}}));
     QCOMPARE(r.filled, 2); // the western sign and element, written before the Chinese step
     QCOMPARE(r.text[reading::Sign], QStringLiteral("Cancer"));
     QCOMPARE(r.text[reading::Years], QStringLiteral("avant"));
@@ -252,6 +253,43 @@ void TestReading::failingStepKeepsEarlierFields()
     QVERIFY_THROWS_EXCEPTION(moments::EConvertError,
                              reading::readInto(r, QDate(0, 1, 1), QTime(0, 0), 46000.5, {}));
     QCOMPARE(r.filled, 0);
+}
+
+// The window sizes each field from its possible texts: every text a
+// reading shows must be one of them, or for a count no longer than the
+// longest.
+void TestReading::sizingCoversEveryReading()
+{
+    const reading::ChineseLookup chinese{
+        [](int y, int, int) {
+            return reading::ChineseSign{QStringLiteral("signe %1").arg(y % 2), QStringLiteral("élément")};
+        },
+        [] { return QStringList{QStringLiteral("signe 0"), QStringLiteral("signe 1")}; },
+        [] { return QStringList{QStringLiteral("élément")}; }};
+    const QList<int> counts{reading::Years, reading::Months, reading::Weeks, reading::Days,
+                            reading::Hours, reading::Minutes, reading::Seconds};
+    std::array<QStringList, reading::FieldCount> possible;
+    for (int f = 0; f < reading::FieldCount; ++f) {
+        possible[std::size_t(f)] = reading::possibleTexts(reading::Field(f), chinese);
+        QVERIFY2(!possible[std::size_t(f)].isEmpty(), qPrintable(QString::number(f)));
+    }
+    QVERIFY(reading::possibleTexts(reading::ChineseSignField).isEmpty()); // no table, no names
+    const moments::TDateTime nows[] = {moments::EncodeMoment(1, 1, 1, 0, 0, 0, 0), 46000.5,
+                                       moments::EncodeMoment(9999, 12, 31, 23, 59, 59, 999)};
+    for (QDate d(2023, 1, 1); d.year() < 2025; d = d.addDays(1)) {
+        for (const moments::TDateTime now : nows) {
+            reading::Reading r;
+            reading::readInto(r, d, QTime(23, 59, 59, 999), now, chinese);
+            for (int f = 0; f < reading::FieldCount; ++f) {
+                const QString &text = r.text[std::size_t(f)];
+                const QStringList &texts = possible[std::size_t(f)];
+                if (counts.contains(f))
+                    QVERIFY2(text.size() <= texts.first().size(), qPrintable(text));
+                else
+                    QVERIFY2(texts.contains(text), qPrintable(QString::number(f) + u' ' + text));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReading)

@@ -1,5 +1,5 @@
 // Renders the main window in both layouts and the About box to PNG files
-// for the README. Run under a real display (scripts/screenshots.sh uses Xvfb).
+// for the README. Run under a real display (tools/screenshots.sh uses Xvfb).
 #include "application.h"
 #include "mainform.h"
 #include "about.h"

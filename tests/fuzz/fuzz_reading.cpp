@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         moments::EncodeMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                               now.time().minute(), now.time().second(), now.time().msec());
     reading::Reading r;
-    reading::readInto(r, b, t, nowMoment, [](int, int, int) {
+    reading::readInto(r, b, t, nowMoment, {[](int, int, int) {
         return reading::ChineseSign{QStringLiteral("Rat"), QStringLiteral("Métal")};
-    });
+    }, {}, {}});
     if (r.filled != reading::FieldCount)
         wrong("fields filled", birth, now, QString::number(r.filled), QString::number(reading::FieldCount));
 

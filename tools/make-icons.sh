@@ -3,7 +3,7 @@
 # donation button from their sources. Needs imagemagick, librsvg2-bin and
 # fonts-dejavu-core. The results are committed; the build does not run this.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "$0")/../resources" && pwd)
 font=$(fc-match -f '%{file}' 'DejaVu Sans')
 
 # name, zodiac glyph, element colour (fire, earth, air, water in turn)
