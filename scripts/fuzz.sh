@@ -17,6 +17,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 mkdir -p "$build/crashes"
+# Anything libFuzzer writes without a prefix lands in the build folder too.
+cd "$build"
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
   echo "== $target, $seconds s"

@@ -1,8 +1,10 @@
 // Small helpers shared by the window tests.
 #pragma once
 
+#include "application.h"
 #include "calculators.h"
 #include "chinese_rows.h"
+#include "errorbox.h"
 #include "mainform.h"
 #include "moments.h"
 
@@ -91,4 +93,18 @@ inline QString checkFields(QObject *form, const QDateTime &now)
                      t.toString(QStringLiteral("HH:mm:ss.zzz")), now.toString(Qt::ISODateWithMs));
     }
     return {};
+}
+
+// A window test's main: the program's application object, so that a
+// failure in an event is reported as the program reports it; but a report
+// fails the test at once with its text, where the program's box would wait
+// for a click that no test gives. Tests that expect reports set their own
+// handler.
+template <class Test>
+int windowTestMain(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    errorbox::setHandler([](const QString &text) { qFatal("failure reported: %s", qUtf8Printable(text)); });
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

@@ -7,12 +7,14 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
+#include <QXmlStreamReader>
 
 class LinkCatcher : public QObject {
     Q_OBJECT
@@ -32,6 +34,7 @@ private slots:
     void donationLinks();
     void donationBases_data();
     void donationBases();
+    void metainfoGivesTheBoxsPage();
     void emailLinks_data();
     void emailLinks();
     void emailLink();
@@ -133,6 +136,31 @@ void TestAbout::donationBases()
     const QUrlQuery query{QUrl(m_catcher.links.value(0))};
     QCOMPARE(query.queryItemValue(QStringLiteral("business"), QUrl::FullyDecoded), account);
     QCOMPARE(query.queryItemValue(QStringLiteral("currency_code")), QStringLiteral("JPY"));
+}
+
+// The package's metainfo and the About box give one donation page: the
+// box's link is that page with the currency chosen.
+void TestAbout::metainfoGivesTheBoxsPage()
+{
+    QFile file(QStringLiteral(TALVIRA_METAINFO));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString page;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("url")
+            && xml.attributes().value(QLatin1String("type")) == QLatin1String("donation"))
+            page = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(page, links::donationPage());
+    for (int index = 0; index < links::CurrencyCount; ++index) {
+        QCOMPARE(links::donationLink(index),
+                 page + QStringLiteral("&currency_code=") + QLatin1String(links::Currencies[index].code));
+    }
+    // With a base of its own path and query, the page keeps both, as the link does.
+    const QString base = QStringLiteral("https://pay.example.org/don?ref=talvira");
+    QCOMPARE(links::donationLink(1, QStringLiteral("a@b.org"), base),
+             links::donationPage(QStringLiteral("a@b.org"), base) + QStringLiteral("&currency_code=EUR"));
 }
 
 void TestAbout::emailLinks_data()
@@ -349,8 +377,6 @@ void TestAbout::linksByKeyboard()
 
 int main(int argc, char **argv)
 {
-    TApplication app(argc, argv);
-    TestAbout test;
-    return QTest::qExec(&test, argc, argv);
+    return windowTestMain<TestAbout>(argc, argv);
 }
 #include "tst_about.moc"

@@ -236,9 +236,7 @@ void TestLayout::smallScreen()
 
 int main(int argc, char **argv)
 {
-    TApplication app(argc, argv);
-    TestLayout test;
-    return QTest::qExec(&test, argc, argv);
+    return windowTestMain<TestLayout>(argc, argv);
 }
 
 #include "tst_layout.moc"

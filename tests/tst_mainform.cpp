@@ -620,9 +620,7 @@ void TestMainForm::signIconReadableOnDarkPalette()
 
 int main(int argc, char **argv)
 {
-    TApplication app(argc, argv);
-    TestMainForm test;
-    return QTest::qExec(&test, argc, argv);
+    return windowTestMain<TestMainForm>(argc, argv);
 }
 
 #include "tst_mainform.moc"

@@ -77,9 +77,7 @@ int main(int argc, char **argv)
 {
     if (!announceTopPanel(64))
         qFatal("no X display");
-    TApplication app(argc, argv);
-    TestWorkArea test;
-    return QTest::qExec(&test, argc, argv);
+    return windowTestMain<TestWorkArea>(argc, argv);
 }
 
 #include "tst_workarea.moc"

@@ -42,10 +42,11 @@ QString emailLink(const QString &address)
         + QStringLiteral("?subject=") + QStringLiteral(TALVIRA_PRODUCT_NAME);
 }
 
-QString donationLink(int index, const QString &account, const QString &base)
+namespace {
+
+// The donation page under `base`, its query ending in `last`.
+QString donationUrl(const QString &account, const QString &base, const QString &last)
 {
-    if (index < 0 || index >= CurrencyCount)
-        index = 0;
     // Only RFC 3986 unreserved characters stay as they are in the query values.
     const auto encode = [](const QString &s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
     QUrl url(base);
@@ -58,10 +59,23 @@ QString donationLink(int index, const QString &account, const QString &base)
         query += u'&';
     query += QStringLiteral("business=") + encode(account) + QStringLiteral("&item_name=")
         + encode(QStringLiteral(TALVIRA_PRODUCT_NAME))
-        + QStringLiteral("&cmd=_donations&no_shipping=1&no_note=1&tax=0&lc=CA&currency_code=")
-        + QLatin1String(Currencies[index].code);
+        + QStringLiteral("&cmd=_donations&no_shipping=1&no_note=1&tax=0&lc=CA") + last;
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+QString donationPage(const QString &account, const QString &base)
+{
+    return donationUrl(account, base, QString());
+}
+
+QString donationLink(int index, const QString &account, const QString &base)
+{
+    if (index < 0 || index >= CurrencyCount)
+        index = 0;
+    return donationUrl(account, base, QStringLiteral("&currency_code=") + QLatin1String(Currencies[index].code));
 }
 
 } // namespace links

@@ -25,6 +25,9 @@ QString emailLink(const QString &address = contactEmail());
 // any other index). The page's path follows the base's own path with one
 // slash between them; the base's query items come first, then the page's.
 QString donationLink(int index, const QString &account = donateAccount(), const QString &base = donateBase());
+// The same page with no currency chosen (the donor picks one there): the
+// link that the package's metainfo gives.
+QString donationPage(const QString &account = donateAccount(), const QString &base = donateBase());
 
 } // namespace links
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# One commit, built twice: two clones of the sources (with any uncommitted
+# change laid over them) at two different paths, the second's file times
+# moved to 2001, each built in its own build/ folder one after the other.
+# The programs and the .deb packages must be the same bytes; where they are
+# not, diffoscope tells what differs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d /tmp/talvira-rebuild.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+tree=$work/tree.tar
+(cd "$root" && git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf "$tree")
+
+trees=("$work/one/src" "$work/second/place/talvira-3")
+for t in "${trees[@]}"; do
+  mkdir -p "$(dirname "$t")"
+  git clone -q "$root" "$t"
+  tar -xf "$tree" -C "$t"
+done
+find "${trees[1]}" -exec touch -h -d '2001-02-03 04:05:06' {} +
+
+for t in "${trees[@]}"; do
+  (cd "$t" && env -u SOURCE_DATE_EPOCH cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null \
+     && cmake --build build -j"$(nproc)" >/dev/null \
+     && cd build && env -u SOURCE_DATE_EPOCH cpack -G DEB >/dev/null)
+done
+
+status=0
+for f in talvira "talvira_*_amd64.deb"; do
+  a=$(echo "${trees[0]}"/build/$f) b=$(echo "${trees[1]}"/build/$f)
+  if cmp -s "$a" "$b"; then
+    echo "same bytes: build/$(basename "$a") ($(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16))"
+  else
+    echo "differs: build/$(basename "$a")"
+    diffoscope --text - "$a" "$b" | head -n 200 || true
+    status=1
+  fi
+done
+exit $status
