@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window: its frame (the two pages, tool bars, About button and
 // status bar), the list of results, and the refresh on every tick and input.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's list, top to bottom: how each row looks (its label,
 // accessible name, control name) and which field of the reading it shows.
 // What a field holds and can hold is the reading's own table.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The clock's tick, on the second: a timer re-armed at every tick for a
 // few milliseconds after the next wall-clock second, from an injected clock.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor for the benchmarks: the least a Qt Widgets program with the
 // same visible parts needs — a date input, fifteen read-only line edits,
 // a status bar and a one-second timer that writes them.

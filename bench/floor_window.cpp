@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The second floor for the benchmarks: the main window's own widget tree
 // with no logic: a tool bar, two stacked pages, the rows of the window's
 // table (app/rows.h, read as data: none of the program's code is linked)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 /* Starts a program on the current X display and reports, for that run:
  * milliseconds from exec to the map of its first top-level window, its
  * resident memory `settle` seconds after start, and the CPU time it used

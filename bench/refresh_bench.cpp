@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Times, side by side in one run: one refresh of the main window (every
 // calculator, the SQL query and the field writes) against writing fifteen
 // strings into fifteen line edits; one Chinese-sign lookup; and the table's

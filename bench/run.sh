@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Talvira against two floor programs side by side under one Xvfb: a bare Qt
 # window (floor) and the window's own widget tree with no logic
 # (floor-window). Start-up to a visible window, resident memory after start,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs the real program under Xvfb for ten minutes (DURATION seconds) and
 # prints its resident memory and open file descriptors every INTERVAL
 # seconds, then the growth from the first sample to the last.

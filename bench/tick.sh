@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Watches the real window's seconds for two minutes (DURATION) while two
 # busy loops load both cores; reports skipped or repeated seconds.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Watches the real window's status bar and "Secondes:" field for a while
 // and reports any second skipped or shown twice, with how late after the
 // wall-clock second each change appeared.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The table of Chinese years 1900-2099: its rows, its load into a private
 // in-memory SQLite database, and the French names of its keys.
 #pragma once

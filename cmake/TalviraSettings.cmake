@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # The deployment's settings of the About box's links: checked when the
 # build is configured, then written into the generated header as escaped
 # bytes, whatever characters they hold.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Proleptic Gregorian arithmetic on the 1899-12-30 day scale.
 #include "moments.h"
 

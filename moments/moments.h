@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Date-time arithmetic of the age counts: moments as day counts since
 // 1899-12-30, their split into calendar fields, and the seven span counts.
 // Pure functions; no widgets, no clock.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch prefix and into a .deb, and checks that
 # both hold what a desktop expects.
 set -euo pipefail

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the metainfo (OUT) from its configured form (IN), with the donation
 # page that PAGE_PROGRAM prints in place of its mark.
 # (Leak checking off: a sanitizer build runs it too, and Qt keeps statics.)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Date-range tables for the western and native signs, the birthstones and
 // the numerology reduction.
 #include "calculators.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The rules behind the sign, birthstone and numerology fields, callable
 // without a window. The main window's Get… methods wrap these.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a birth reads as at a given moment: every text of the main window's
 // result fields, computed without a window. Qt Core only.
 #pragma once

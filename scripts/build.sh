@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Configures and builds into build/ (or $1); incremental after the first run.
 #   TALVIRA_TARGET: build only this target (and what it needs), not every program
 #   and test.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer targets with clang (build-fuzz/) and runs each for
 # SECONDS (default 60) over its seed corpus in tests/fuzz/corpus. New inputs
 # go to build-fuzz/corpus; a crash leaves its input in build-fuzz/crashes and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages listed in debian-packages.txt that are missing.
 # Quick when everything is there already: apt is only called for what lacks.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and starts the program.
 # Without a display, it starts an Xvfb of its own for the program's lifetime.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and runs every test headless: first the
 # normal build (warnings are errors), then the tests again built with
 # AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer, where

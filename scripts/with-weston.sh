@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command with WAYLAND_DISPLAY set to a headless weston of its own,
 # with its own runtime folder and socket, and stops weston when the command
 # ends. Returns the command's status.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command with DISPLAY set to an Xvfb of its own, on a display number
 # that Xvfb picks itself and reports once it accepts clients (-displayfd),
 # and stops that server when the command ends. Returns the command's status.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # The year table in the program equals the rows made afresh from the lunar
 # calendar (python3-lunardate), so a hand edit cannot slip a wrong day in.
 set -euo pipefail

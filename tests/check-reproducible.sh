@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # One commit, built twice: two clones of the sources (with any uncommitted
 # change laid over them) at two different paths, the second's file times
 # moved to 2001, each built in its own build/ folder one after the other.

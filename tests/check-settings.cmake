@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # The deployment's settings at configure time, in script mode:
 #   cmake -DCASE=<case> -DCXX=<compiler> -DWORK=<folder> -P check-settings.cmake
 # "odd": settings holding a quote, a backslash, "#", "&", "+", a blank and a

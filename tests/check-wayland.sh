@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs the Wayland smoke program under a headless weston of its own: it must
 # end with 0 and write nothing on stderr.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The year table's rows as the tests read them, and the Chinese sign of a
 // date computed apart from the program's lookup.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The About box, its two links, and its place in both layouts.
 #include "about.h"
 #include "application.h"

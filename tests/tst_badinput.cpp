@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Random keystrokes, wheel turns and pastes into the date and time inputs:
 // the window stays alive and every field matches its inputs.
 #include "helpers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Chinese year table: its rows, the lookups through SQLite, and
 // agreement between table and rule.
 #include "chinese_rows.h"

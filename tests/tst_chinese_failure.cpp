@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // With a database that cannot open: one error box at start-up, "Inconnu"
 // in the Chinese fields, and age counts that keep moving.
 #include "helpers.h"

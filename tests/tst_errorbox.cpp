@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The error boxes: the report's text, one box per failing cause, and the
 // report of whatever is thrown.
 #include "errorbox.h"

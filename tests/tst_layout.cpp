@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The shown window on a real X server, at the fonts people use, in both
 // layouts: every row in view, every text whole, nothing overlapping; and on
 // a screen too small for it, a window that fits and scrolls.

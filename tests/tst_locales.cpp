@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window under several locales: status text and date input follow the
 // locale; result numbers stay in ASCII digits.
 #include "helpers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window: start-up values, refresh, layouts, clock, failure reports.
 #include "application.h"
 #include "helpers.h"

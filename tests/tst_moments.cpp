@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Moments against Qt's own calendar, and the worked span examples.
 #include "moments.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a birth reads as: the western and native signs, the birthstone,
 // numerology and the whole reading at a moment, without a window.
 #include "calculators.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Result fields and the date/time inputs: French context menus, read-only.
 #include "helpers.h"
 #include "inputs.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The twelve sign icons, each found by its index and its sign's name.
 #include "signicons.h"
 

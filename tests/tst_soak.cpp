@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // 100,000 refreshes with a clock that crosses the whole calendar and back,
 // with the jumps a changed system clock makes.
 #include "helpers.h"

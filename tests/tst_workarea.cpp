@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window on a desktop whose panels leave less than the screen: it
 // stays within the work area that the X server's root window announces.
 #include "helpers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's window on a Wayland compositor: it appears, two ticks move
 // the seconds on, and closing it ends the program with 0. Run by
 // check-wayland.sh, which also wants nothing on stderr.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 """Prints chinese/yeartable_rows.inc: the row literals of the Chinese year
 table, 1900 to 2099, from the lunar calendar of python3-lunardate."""
 import datetime

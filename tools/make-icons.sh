@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Redraws the sign icons (16 and 32 px), the program icon's PNG sizes and the
 # donation button from their sources. Needs imagemagick, librsvg2-bin and
 # fonts-dejavu-core. The results are committed; the build does not run this.

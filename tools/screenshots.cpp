@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Renders the main window in both layouts and the About box to PNG files
 // for the README. Run under a real display (tools/screenshots.sh uses Xvfb).
 #include "application.h"

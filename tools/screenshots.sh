@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
 # Remakes the README's screenshots from the real windows under Xvfb on a
 # 1920 x 1080 screen: both layouts, the About tab and box, a dark palette,
 # GNOME's font (Cantarell 11 through the GTK platform theme) and 200% scale.

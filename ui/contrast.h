@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Colours that stay readable on the palette in use: the contrast ratio of
 // two colours and a colour moved away from its background in its own hue.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Error message boxes: the plain one and the standard exception report,
 // which shows a repeating failure only once.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The birth date and time inputs: the whole calendar, French context
 // menus, and pastes read in every locale's forms.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Icons whose pictures are read only when first drawn: the window's
 // tool-bar buttons, its own icon and the sign icons.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // A picture or text of the About box that opens a link: reached by Tab,
 // drawn with a focus frame, activated by a click, Space or Enter.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // Dates and times read from pasted text where Qt 6.4's own reading falls
 // short: digits of any script, names outside the BMP, two-digit years.
 #pragma once

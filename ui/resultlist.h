@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's list: labels, the two inputs, group headers and the
 // result fields, built from one table of rows and sized from their content.
 #pragma once

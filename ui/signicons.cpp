@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "signicons.h"
 #include "contrast.h"
 #include "lazyicon.h"

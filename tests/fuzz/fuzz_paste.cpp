@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer: what the date and time inputs make of a pasted text, in the
 // locale that the input's first two bytes choose. Never a crash; a text
 // that an input takes gives a valid date (0001-01-01 .. 9999-12-31) or time,

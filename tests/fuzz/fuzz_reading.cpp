@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer: the reading of any birth and "now" in 0001..9999. Never a
 // crash, and every count and name agrees with the plain computations it is
 // made of: the age from QDateTime's millisecond arithmetic, the names from

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer: the status bar's time text for any format, locale and time,
 // against Qt's own formatting of the same format. Without zone fields the
 // two are equal; with them, equal once the zones and the blanks, brackets,
