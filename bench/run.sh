@@ -13,15 +13,24 @@
 #   RUNS (default 5): starts of each program, alternating
 #   IDLE (default 60): seconds of idle ticking measured per start
 #   SETTLE (default 3): seconds after start before memory is read
+#   BASE (a commit, optional): that commit's program is built too
+#     (build-bench-base/) and measured in the same run, as "base"
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-5} idle=${IDLE:-60} settle=${SETTLE:-3}
 build=$root/build-bench
+base_build=$root/build-bench-base
 if [ -z "${TALVIRA_XVFB:-}" ]; then
   "$root/scripts/install-deps.sh"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$build" -j"$(nproc)" --target talvira talvira-floor talvira-floor-window \
     talvira-refresh-bench >/dev/null
+  if [ -n "${BASE:-}" ]; then
+    rm -rf "$base_build" && mkdir -p "$base_build"
+    git -C "$root" archive "$BASE" | tar -x -C "$base_build" --one-top-level=src
+    cmake -S "$base_build/src" -B "$base_build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$base_build" -j"$(nproc)" --target talvira talvira-refresh-bench >/dev/null
+  fi
   # Without a font cache every Qt program spends billions of instructions
   # scanning fonts: the figures would measure fontconfig.
   fc-cache >/dev/null 2>&1 || true
@@ -34,8 +43,9 @@ export QT_QPA_PLATFORM=xcb
 french=(env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8)
 
 binary() { case $1 in floor) echo "$build/talvira-floor" ;; floor-window) echo "$build/talvira-floor-window" ;;
-                     *) echo "$build/talvira" ;; esac; }
+                     base) echo "$base_build/talvira" ;; *) echo "$build/talvira" ;; esac; }
 programs=(floor floor-window talvira)
+[ -n "${BASE:-}" ] && programs+=(base)
 
 # Instructions up to the event loop: callgrind dumps when exec is entered.
 instructions() {
@@ -57,8 +67,9 @@ for prog in "${programs[@]}"; do
   counted[$prog]=$(instructions "$prog")
   printf '  %-14s %14s\n' "$prog" "${counted[$prog]}"
 done
-python3 -c "import sys; f, w, t = map(int, sys.argv[1:]); print(f'  talvira / floor-window: {t / w:.3f} (target <= 1.12); talvira / floor: {t / f:.3f}')" \
-  "${counted[floor]}" "${counted[floor-window]}" "${counted[talvira]}"
+python3 -c "import sys; f, w, t = map(int, sys.argv[1:4]); print(f'  talvira / floor-window: {t / w:.3f} (target <= 1.12); talvira / floor: {t / f:.3f}')
+if len(sys.argv) > 4: print(f'  talvira / base: {t / int(sys.argv[4]):.4f}')" \
+  "${counted[floor]}" "${counted[floor-window]}" "${counted[talvira]}" ${counted[base]:-}
 
 results=$(mktemp)
 for i in $(seq 1 "$runs"); do
@@ -84,6 +95,14 @@ for i, n in enumerate(names):
     wratio = t / w if w else float("inf")
     print(f"{n:34}{f:10.1f}{w:10.1f}{t:10.1f}{ratio:8.2f}{wratio:8.2f}{'<= ' + str(targets[i]):>8}")
 print("memory against floor-window: target <= 1.10")
+if "base" in med:
+    for i, n in enumerate(names):
+        b, t = med["base"][i], med["talvira"][i]
+        print(f"{n:34} base {b:10.1f}  talvira / base {t / b if b else float('inf'):6.3f}")
 PY
 rm -f "$results"
 QT_QPA_PLATFORM=offscreen "${french[@]}" "$build/talvira-refresh-bench" 2>/dev/null
+if [ -n "${BASE:-}" ]; then
+  echo "base ($BASE):"
+  QT_QPA_PLATFORM=offscreen "${french[@]}" "$base_build/talvira-refresh-bench" 2>/dev/null
+fi

@@ -24,8 +24,10 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 mkdir -p "$build/crashes"
 # Anything libFuzzer writes without a prefix lands in the build folder too.
 cd "$build"
+passed=0 failed=0
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
+  rm -f "$build/crashes/$target-"*
   echo "== $target, $seconds s"
   "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$target-" "$build/corpus/$target" "$root/tests/fuzz/corpus/$target" \
@@ -33,6 +35,10 @@ for target in "${targets[@]}"; do
   # libFuzzer's own status is lost in the pipe: a crash leaves a file.
   if compgen -G "$build/crashes/$target-*" >/dev/null; then
     echo "$target: crash, input in $build/crashes" >&2
-    exit 1
+    failed=$((failed + 1))
+  else
+    passed=$((passed + 1))
   fi
 done
+echo "fuzzers: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
