@@ -5,6 +5,7 @@
 #include "mainform.h"
 #include "about.h"
 #include "errorbox.h"
+#include "habits.h"
 #include "inputs.h"
 #include "lazyicon.h"
 #include "resultfield.h"
@@ -18,6 +19,7 @@
 #include "ui_mainform.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
@@ -55,6 +57,8 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     startInputs();
     refresh();
     onTick();
+    // The first thing to enter: the birth date.
+    m_list->dateInput()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 TMainForm::~TMainForm()
@@ -84,6 +88,10 @@ void TMainForm::buildFrame()
     ui->SpeedButton2->setIcon(toolIcon("back"));
     ui->SpeedButton1->setIconSize(QSize(24, 24));
     ui->SpeedButton2->setIconSize(QSize(24, 24));
+    habits::enterPresses(ui->SpeedButton1);
+    habits::enterPresses(ui->SpeedButton2);
+    // The list scrolls by the wheel and its bar; the focus goes to what is in it.
+    ui->ListBox1->setFocusPolicy(Qt::NoFocus);
     connect(ui->cmdAbout, &QPushButton::clicked, this, &TMainForm::showAbout);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TMainForm::showAboutTab);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TMainForm::showResults);
@@ -119,23 +127,31 @@ void TMainForm::addKeys()
     quit->setShortcuts(quitKeys);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
-    // Escape or Alt+Left leave the About tab, as its back button does.
-    auto *back = new QAction(this);
-    back->setObjectName(QStringLiteral("actBack"));
-    QList<QKeySequence> backKeys = QKeySequence::keyBindings(QKeySequence::Back);
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
-        if (!backKeys.contains(key))
-            backKeys << key;
-    }
-    back->setShortcuts(backKeys);
-    back->setEnabled(false);
-    connect(back, &QAction::triggered, this, &TMainForm::showResults);
-    addAction(back);
-    connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this, back](int index) {
-        back->setEnabled(index == 1);
+    // Escape or Alt+Left leave the About tab, as its back button does, when
+    // no control of the page took the key first (an open list closes, and
+    // the tab stays): the page's own key, as a dialog takes Escape.
+    // Its back button would take Alt+Left as an arrow that moves the focus.
+    ui->TabItemAbout->installEventFilter(this);
+    ui->SpeedButton2->installEventFilter(this);
+    connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this](int index) {
         // The focus goes with the page: to its tool button.
         (index == 1 ? ui->SpeedButton2 : ui->SpeedButton1)->setFocus(Qt::OtherFocusReason);
     });
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == ui->TabItemAbout || watched == ui->SpeedButton2) && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Escape && mods == Qt::NoModifier) || key->matches(QKeySequence::Back)
+            || (key->key() == Qt::Key_Left && mods == Qt::AltModifier)) {
+            event->accept();
+            showResults();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::orderTabStops()

@@ -4,6 +4,7 @@
 
 #include "about.h"
 #include "contrast.h"
+#include "habits.h"
 #include "linklabel.h"
 #include "links.h"
 #include "talvira_config.h"
@@ -23,6 +24,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     for (const links::Currency &c : links::Currencies)
         ui->cboMoney->addItem(QString::fromUtf16(c.label));
     ui->cboMoney->setCurrentIndex(0);
+    habits::wheelOnlyWithFocus(ui->cboMoney);
 
     // The two pictures are read when the panel is first shown (loadPictures):
     // reading a picture costs start-up time for a box seldom opened.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "inputs.h"
+#include "habits.h"
 #include "menus.h"
 #include "pastedtext.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 
 namespace {
 
@@ -45,7 +47,41 @@ bool pastedByKey(Edit *edit, QKeyEvent *event)
     if (!event->matches(QKeySequence::Paste))
         return false;
     event->accept();
-    edit->pasteText(QApplication::clipboard()->text());
+    edit->pasteFromUser(QApplication::clipboard()->text());
+    return true;
+}
+
+// After a paste the highlight covers the part under the cursor, whole,
+// not the length of the part's old text.
+void wholeSection(QDateTimeEdit *edit)
+{
+    edit->setSelectedSection(edit->currentSection());
+}
+
+// A paste the input cannot read: a beep, and a word at the input saying
+// what was not read (cut short where it is long).
+void refused(QWidget *edit, const QString &sentence, const QString &text)
+{
+    QString shown = text.simplified();
+    if (shown.size() > 40)
+        shown = shown.left(39) + QChar(0x2026);
+    QApplication::beep();
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), sentence.arg(shown), edit);
+}
+
+// The Menu key or Shift+F10 opens the input's menu under its cursor, as
+// they open a result's; true when `event` was one of them. While the menu
+// is open it takes every key: none reaches the input.
+bool menuByKey(QWidget *edit, QLineEdit *line, QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!(event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+        && !(event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier))
+        return false;
+    event->accept();
+    const QPoint at = line->mapTo(edit, line->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+    QCoreApplication::sendEvent(edit, &menu);
     return true;
 }
 
@@ -58,11 +94,12 @@ TDateEdit::TDateEdit(QWidget *parent)
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     setDisplayFormat(locale().dateFormat(QLocale::LongFormat));
     setCalendarPopup(true);
+    habits::wheelOnlyWithFocus(this);
 }
 
 QMenu *TDateEdit::createFrenchMenu()
 {
-    return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) { e->pasteText(text); });
+    return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) { e->pasteFromUser(text); });
 }
 
 QDate TDateEdit::ownDate(const QString &text) const
@@ -99,8 +136,10 @@ QDate TDateEdit::dateFromText(const QString &text, int currentYear) const
             return d;
     }
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-    const QRegularExpressionMatch m = iso.match(t);
-    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+    if (const QRegularExpressionMatch m = iso.match(t); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    // As people write it by hand: one-digit day or month, two-digit year.
+    return pasted::numeric(t, shortFormat, currentYear);
 }
 
 bool TDateEdit::pasteText(const QString &text)
@@ -109,7 +148,14 @@ bool TDateEdit::pasteText(const QString &text)
     if (!d.isValid() || d < minimumDate() || d > maximumDate())
         return false;
     setDate(d);
+    wholeSection(this);
     return true;
+}
+
+void TDateEdit::pasteFromUser(const QString &text)
+{
+    if (!pasteText(text))
+        refused(this, QStringLiteral("Date non reconnue : « %1 »"), text);
 }
 
 void TDateEdit::openCalendar()
@@ -164,7 +210,7 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (pastedByKey(this, event))
+    if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
         return;
     // As in a combo box: F4 or Alt+Down opens the calendar.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
@@ -204,11 +250,12 @@ TTimeEdit::TTimeEdit(QWidget *parent)
     setDisplayFormat(QStringLiteral("HH:mm:ss"));
     QLocale::setDefault(builtLocale());
     setLocale(builtLocale());
+    habits::wheelOnlyWithFocus(this);
 }
 
 QMenu *TTimeEdit::createFrenchMenu()
 {
-    return inputMenu(this, lineEdit(), [](TTimeEdit *e, const QString &text) { e->pasteText(text); });
+    return inputMenu(this, lineEdit(), [](TTimeEdit *e, const QString &text) { e->pasteFromUser(text); });
 }
 
 QTime TTimeEdit::timeFromText(const QString &text) const
@@ -221,7 +268,9 @@ QTime TTimeEdit::timeFromText(const QString &text) const
             return d.time();
     }
     // In ASCII digits, or digits Qt cannot read in the locale's script.
-    return QTime::fromString(pasted::asciiDigits(t), displayFormat());
+    if (const QTime ascii = QTime::fromString(pasted::asciiDigits(t), displayFormat()); ascii.isValid())
+        return ascii;
+    return pasted::commonTime(t, locale());
 }
 
 bool TTimeEdit::pasteText(const QString &text)
@@ -230,7 +279,14 @@ bool TTimeEdit::pasteText(const QString &text)
     if (!t.isValid())
         return false;
     setTime(t);
+    wholeSection(this);
     return true;
+}
+
+void TTimeEdit::pasteFromUser(const QString &text)
+{
+    if (!pasteText(text))
+        refused(this, QStringLiteral("Heure non reconnue : « %1 »"), text);
 }
 
 void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
@@ -240,6 +296,6 @@ void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TTimeEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (!pastedByKey(this, event))
+    if (!pastedByKey(this, event) && !menuByKey(this, lineEdit(), event))
         QTimeEdit::keyPressEvent(event);
 }

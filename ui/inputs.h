@@ -21,12 +21,15 @@ public:
     QMenu *createFrenchMenu();
 
     // A pasted date: the form the input shows (what its Copier gives), the
-    // locale's short or long form, or ISO 8601 (YYYY-MM-DD); an invalid
+    // locale's short or long form, ISO 8601 (YYYY-MM-DD), or day, month and
+    // year as numbers in the short form's order (pasted::numeric); an invalid
     // date for any other text. A two-digit year is the latest year with
     // those digits that is not after `currentYear`.
     QDate dateFromText(const QString &text, int currentYear) const;
     // Sets the date read from `text`; any other text changes nothing.
     bool pasteText(const QString &text);
+    // The same for what the user pastes; a text not read beeps and says so.
+    void pasteFromUser(const QString &text);
     void openCalendar();
 
     // The width that shows the widest date of the display format whole.
@@ -50,9 +53,11 @@ public:
     QMenu *createFrenchMenu();
 
     // A pasted time: what the input shows (its Copier's text, in the
-    // locale's digits) or HH:mm:ss in ASCII digits.
+    // locale's digits), HH:mm:ss in ASCII digits, or a time as people
+    // write it (pasted::commonTime).
     QTime timeFromText(const QString &text) const;
     bool pasteText(const QString &text);
+    void pasteFromUser(const QString &text);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

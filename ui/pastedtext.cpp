@@ -4,6 +4,8 @@
 
 #include "pastedtext.h"
 
+#include <QRegularExpression>
+
 #include <QList>
 #include <QStringList>
 
@@ -173,6 +175,78 @@ QDate withFullYear(const QString &text, const QString &format, const QLocale &lo
         fullFormat += i == yearRun ? u"yyyy"_qs : runs[i].text;
     const QDate d = locale.toDate(fullText, fullFormat);
     return d.isValid() ? d : byNames(fullText, fullFormat, locale);
+}
+
+QDate numeric(const QString &text, const QString &format, int currentYear)
+{
+    // The order of day, month and year in the format: its first d, M and y.
+    QString order;
+    for (const FormatRun &run : formatRuns(format)) {
+        const QChar c = run.text.at(0);
+        if (!run.quoted && (c == u'd' || c == u'M' || c == u'y') && !order.contains(c) && run.text != u"ddd"
+            && run.text != u"dddd" && run.text != u"MMM" && run.text != u"MMMM")
+            order += c;
+    }
+    const QString ascii = asciiDigits(text.trimmed());
+    // Three runs of digits and nothing else but separators between them.
+    static const QRegularExpression shape(QStringLiteral("^(\\d+)[^\\d\\w]{1,3}(\\d+)[^\\d\\w]{1,3}(\\d+)$"));
+    const QRegularExpressionMatch m = shape.match(ascii);
+    if (order.size() != 3 || !m.hasMatch())
+        return {};
+    int day = 0, month = 0, year = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString part = m.captured(i + 1);
+        const int value = part.toInt();
+        if (order[i] == u'd' && part.size() <= 2)
+            day = value;
+        else if (order[i] == u'M' && part.size() <= 2)
+            month = value;
+        else if (order[i] == u'y' && part.size() == 2)
+            year = latestYear(value, currentYear);
+        else if (order[i] == u'y' && part.size() == 4)
+            year = value;
+        else
+            return {};
+    }
+    return year >= 1 ? QDate(year, month, day) : QDate();
+}
+
+QTime commonTime(const QString &text, const QLocale &locale)
+{
+    const QString t = asciiDigits(text.trimmed());
+    // H:MM[:SS] or HhMM, with an AM/PM word before or after (the locale's
+    // own, or AM/PM); a 24-hour time without one.
+    const QString am = QRegularExpression::escape(locale.amText());
+    const QString pm = QRegularExpression::escape(locale.pmText());
+    QString word = QStringLiteral("(am|pm|a\\.m\\.|p\\.m\\.");
+    for (const QString &own : {am, pm}) {
+        if (!own.isEmpty())
+            word += u'|' + own;
+    }
+    word += u')';
+    const QRegularExpression shape(
+        QStringLiteral("^(?:%1\\s*)?(\\d{1,2})(?:\\s*[:.]\\s*(\\d{2})(?:\\s*[:.]\\s*(\\d{2}))?|\\s*h\\s*(\\d{2})?)"
+                       "(?:\\s*%1)?$")
+            .arg(word),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = shape.match(t);
+    if (!m.hasMatch())
+        return {};
+    const QString before = m.captured(1), after = m.captured(6);
+    if (!before.isEmpty() && !after.isEmpty())
+        return {};
+    const QString period = QString(before + after).toLower();
+    int hour = m.captured(2).toInt();
+    const int minute = QString(m.captured(3) + m.captured(5)).toInt();
+    const int second = m.captured(4).toInt();
+    if (!period.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            return {};
+        const bool afternoon = period == u"pm" || period == u"p.m."
+            || (period == locale.pmText().toLower() && period != locale.amText().toLower());
+        hour = hour % 12 + (afternoon ? 12 : 0);
+    }
+    return QTime(hour, minute, second);
 }
 
 } // namespace pasted

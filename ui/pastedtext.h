@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 namespace pasted {
 
@@ -27,5 +28,15 @@ QDate withFullYear(const QString &text, const QString &format, const QLocale &lo
 
 // The latest year ending in `lastTwo` (0..99) that is not after `currentYear`.
 int latestYear(int lastTwo, int currentYear);
+
+// Day, month and year as numbers in the order `format` gives them, with any
+// separator: one or two digits for the day and the month, two (read as
+// withFullYear reads them) or four for the year. "2.3.88", "14/07/90".
+QDate numeric(const QString &text, const QString &format, int currentYear);
+
+// The times people write: "9:31" and "09:31" (no seconds), "10h30" and
+// "10h", "8:30:15 PM" with AM/PM or the locale's own words, before or after.
+// Invalid for any other text.
+QTime commonTime(const QString &text, const QLocale &locale);
 
 } // namespace pasted

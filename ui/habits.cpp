@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "habits.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace habits {
+
+namespace {
+
+class WheelFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget *>(watched)->hasFocus()) {
+            // Handled here but not accepted: Qt hands it on to the parent.
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+class EnterFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void wheelOnlyWithFocus(QWidget *control)
+{
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(new WheelFilter(control));
+}
+
+void enterPresses(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterFilter(button));
+}
+
+} // namespace habits
