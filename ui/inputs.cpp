@@ -18,6 +18,8 @@
 #include <QStyleOptionComboBox>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // Copier takes the selection, or the whole text when nothing is selected;
@@ -208,10 +210,187 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
     execMenu(createFrenchMenu(), event);
 }
 
+namespace {
+
+// Lower case without accents: "Fév" finds "février" and "fevrier".
+QString folded(const QString &text)
+{
+    QString out;
+    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toLower();
+    }
+    return out;
+}
+
+} // namespace
+
+bool TDateEdit::onWeekday() const
+{
+    // Qt names the weekday a day section too: the display format tells them
+    // apart. Its fields, in order, are the input's sections.
+    const QString format = displayFormat();
+    int field = -1;
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] == u'\'') {
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < format.size() && format[end] == format[i])
+            ++end;
+        if (QStringLiteral("dMyhHmszaApt").contains(format[i])) {
+            if (++field == currentSectionIndex())
+                return format[i] == u'd' && end - i >= 3;
+        }
+        i = end;
+    }
+    return false;
+}
+
+void TDateEdit::leaveWeekday()
+{
+    for (int i = currentSectionIndex() + 1; i < sectionCount() && onWeekday(); ++i)
+        setCurrentSectionIndex(i);
+}
+
+bool TDateEdit::typeKey(const QString &text)
+{
+    if (onWeekday())
+        leaveWeekday(); // the weekday follows the date: typing goes to the day
+    const Section part = currentSection();
+    if (part != DaySection && part != MonthSection && part != YearSection)
+        return false;
+    const QString digit = pasted::asciiDigits(text);
+    const bool isDigit = digit.size() == 1 && digit[0].isDigit();
+    const bool isLetter = text.size() == 1 && text[0].isLetter() && part == MonthSection;
+    if (!isDigit && !isLetter)
+        return false;
+    if (part != m_typedPart || (isDigit != (!m_typed.isEmpty() && m_typed[0].isDigit()) && !m_typed.isEmpty()))
+        m_typed.clear();
+    m_typedPart = part;
+
+    bool complete = false;
+    if (isLetter) {
+        // The first month whose name starts with the letters typed; the
+        // part is done once only one month does.
+        const QLocale loc = locale();
+        const auto matching = [&loc](const QString &typed) {
+            QList<int> months;
+            for (int m = 1; m <= 12; ++m) {
+                for (const QString &name : {loc.monthName(m), loc.monthName(m, QLocale::ShortFormat),
+                                            loc.standaloneMonthName(m)}) {
+                    if (folded(name).startsWith(folded(typed))) {
+                        months << m;
+                        break;
+                    }
+                }
+            }
+            return months;
+        };
+        // Letters go on until Tab, a blank or a separator ends the part, as
+        // the rest of a name may still be typed.
+        const QList<int> months = matching(m_typed + text);
+        if (months.isEmpty())
+            return true; // no month starts so: the letter is dropped
+        m_typed += text;
+        setKeepingDay(date().year(), months.first());
+    } else {
+        const int limit = part == DaySection ? 31 : part == MonthSection ? 12 : 9999;
+        const int length = part == YearSection ? 4 : 2;
+        QString typed = m_typed + digit;
+        if (typed.toInt() > limit)
+            typed = digit; // past the largest: the digit starts the part anew
+        m_typed = typed;
+        const int value = typed.toInt();
+        if (value >= 1) {
+            if (part == DaySection) {
+                m_wantedDay = value;
+                setKeepingDay(date().year(), date().month());
+            } else if (part == MonthSection) {
+                setKeepingDay(date().year(), value);
+            } else {
+                setKeepingDay(value, date().month());
+            }
+        }
+        // Done at its full length, or where no further digit could follow.
+        complete = typed.size() >= length || value * 10 > limit;
+    }
+    if (complete)
+        nextPart();
+    else
+        setSelectedSection(part);
+    return true;
+}
+
+void TDateEdit::setKeepingDay(int year, int month)
+{
+    if (m_wantedDay < 1)
+        m_wantedDay = date().day();
+    const int day = std::min(m_wantedDay, QDate(year, month, 1).daysInMonth());
+    const int wanted = m_wantedDay;
+    setDate(QDate(year, month, day));
+    m_wantedDay = wanted; // setDate's change of date does not forget it
+}
+
+void TDateEdit::nextPart()
+{
+    m_typed.clear();
+    m_typedPart = NoSection;
+    for (int i = currentSectionIndex() + 1; i < sectionCount(); ++i) {
+        const Section s = sectionAt(i);
+        if (s == DaySection || s == MonthSection || s == YearSection) {
+            setCurrentSectionIndex(i);
+            if (onWeekday())
+                continue;
+            setSelectedSection(s);
+            return;
+        }
+    }
+    setSelectedSection(currentSection());
+}
+
+void TDateEdit::focusInEvent(QFocusEvent *event)
+{
+    QDateEdit::focusInEvent(event);
+    m_typed.clear();
+    if (onWeekday()) {
+        leaveWeekday();
+        setSelectedSection(currentSection());
+    }
+}
+
+void TDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    m_typed.clear();
+    m_typedPart = NoSection;
+    QDateEdit::focusOutEvent(event);
+}
+
+bool TDateEdit::focusNextPrevChild(bool next)
+{
+    m_typed.clear();
+    m_typedPart = NoSection;
+    if (!QDateEdit::focusNextPrevChild(next))
+        return false;
+    // The weekday is no stop: Tab goes on past it.
+    if (hasFocus() && onWeekday())
+        return QDateEdit::focusNextPrevChild(next);
+    return true;
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
         return;
+    const Qt::KeyboardModifiers typing = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (typing == Qt::NoModifier && !event->text().isEmpty() && typeKey(event->text())) {
+        event->accept();
+        return;
+    }
+    m_typed.clear();
+    m_typedPart = NoSection;
     // As in a combo box: F4 or Alt+Down opens the calendar.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)

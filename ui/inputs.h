@@ -13,6 +13,9 @@ class QMenu;
 
 // The birth date input: any day 0001-01-01 .. 9999-12-31, shown in the
 // locale's long date form, with a calendar popup (also F4 or Alt+Down).
+// Its parts are typed as people write them: a day of one or two digits, a
+// month by its number or the first letters of its name, a four-digit year;
+// the weekday follows the date and is no stop of its own.
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -38,10 +41,27 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The text as this input's own parser reads what it writes itself.
     QDate ownDate(const QString &text) const;
+    // Whether the current part is the weekday, and a move off it to the next part.
+    bool onWeekday() const;
+    void leaveWeekday();
+    // A digit or letter typed into the day, month or year: true when taken.
+    bool typeKey(const QString &text);
+    // The date with `year` and `month` and the day last typed, or the last
+    // day of the month where that day is past it.
+    void setKeepingDay(int year, int month);
+    // The next day, month or year part after the current one, if any.
+    void nextPart();
+
+    QString m_typed;             // what was typed into the current part so far
+    Section m_typedPart = NoSection;
+    int m_wantedDay = 0;         // the day typed, kept through shorter months
 };
 
 // The birth time input, shown as HH:mm:ss.

@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
+// The date and time inputs as people use them: typing each part, the
+// wheel, the menu keys, and the forms of pasted text.
+#include "helpers.h"
+#include "inputs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+class TestInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void typedDates_data();
+    void typedDates();
+    void tabSkipsWeekday();
+    void wheelScrollsUnlessFocused();
+    void menuKeysOpenMenus_data();
+    void menuKeysOpenMenus();
+    void commonPastes_data();
+    void commonPastes();
+    void refusedPasteIsTold();
+    void pasteHighlightsWholePart();
+};
+
+namespace {
+
+// An input made in `locale` as the window makes it, shown and focused.
+template <class Edit>
+struct Shown {
+    explicit Shown(const QString &locale)
+    {
+        window.setLocale(QLocale(locale)); // the input takes its parent's
+        QLocale::setDefault(QLocale(locale));
+        edit = new Edit(&window);
+        QLocale::setDefault(QLocale::c());
+        (new QVBoxLayout(&window))->addWidget(edit);
+        window.show();
+        window.activateWindow();
+    }
+    QWidget window;
+    Edit *edit;
+};
+
+} // namespace
+
+void TestInputs::typedDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("parts"); // typed into the day, month and year in the format's order
+    QTest::addColumn<QDate>("expected");
+    for (const char *locale : {"fr_FR", "en_US", "de_DE", "C"}) {
+        const QLocale loc{QLatin1String(locale)};
+        const QString format = loc.dateFormat(QLocale::LongFormat);
+        // The parts in the order the long form shows them.
+        const auto ordered = [&format](const QString &day, const QString &month, const QString &year) {
+            QList<std::pair<qsizetype, QString>> at{{format.indexOf(QRegularExpression(QStringLiteral("(?<!d)d{1,2}(?!d)"))), day},
+                                                    {format.indexOf(u'M'), month},
+                                                    {format.indexOf(u'y'), year}};
+            std::sort(at.begin(), at.end());
+            QStringList parts;
+            for (const auto &p : at)
+                parts << p.second;
+            return parts;
+        };
+        const auto row = [&](const char *name, const QString &d, const QString &m, const QString &y, QDate expected) {
+            QTest::addRow("%s, %s", locale, name) << QString::fromLatin1(locale) << ordered(d, m, y) << expected;
+        };
+        row("two-digit day", "23", "04", "1988", QDate(1988, 4, 23));
+        row("one-digit day", "5", "11", "1990", QDate(1990, 11, 5));
+        row("day with its zero", "05", "3", "2001", QDate(2001, 3, 5));
+        row("31 before a month of 31", "31", "12", "1975", QDate(1975, 12, 31));
+        row("29 February of a leap year", "29", "2", "2000", QDate(2000, 2, 29));
+        if (loc.language() != QLocale::C) {
+            const QString month = loc.monthName(8).left(3);
+            row("month by its first letters", "15", month, "1969", QDate(1969, 8, 15));
+        }
+    }
+}
+
+// Each part typed key by key into the real input, as a person types it.
+void TestInputs::typedDates()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, parts);
+    QFETCH(QDate, expected);
+    Shown<TDateEdit> shown(locale);
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.edit->setDate(QDate(2026, 6, 30));
+    shown.edit->setFocus(Qt::TabFocusReason);
+    for (const QString &part : parts) {
+        const int at = shown.edit->currentSectionIndex();
+        // Key by key, with the key's text (QTest::keyClicks takes ASCII only).
+        for (const QChar c : part)
+            QTest::sendKeyEvent(QTest::Click, shown.edit, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                                                                      : Qt::Key_unknown, QString(c), Qt::NoModifier);
+        // Where the cursor stays on the part, Tab moves on, as people do.
+        if (shown.edit->currentSectionIndex() == at)
+            QTest::keyClick(shown.edit, Qt::Key_Tab);
+    }
+    QCOMPARE(shown.edit->date(), expected);
+}
+
+void TestInputs::tabSkipsWeekday()
+{
+    Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.edit->setDate(QDate(2026, 12, 16));
+    shown.edit->setFocus(Qt::TabFocusReason);
+    // On entering, the day is the part typed into, never the weekday.
+    QTest::keyClicks(shown.edit, QStringLiteral("7"));
+    QCOMPARE(shown.edit->date(), QDate(2026, 12, 7));
+    QVERIFY(shown.edit->text().startsWith(QStringLiteral("lundi 7")));
+}
+
+// A wheel over an input without the focus leaves it as it is and is left
+// unaccepted, so that Qt hands it on to the list, which scrolls; with the
+// focus, it steps the part under the cursor. The same for the currency list.
+void TestInputs::wheelScrollsUnlessFocused()
+{
+    QWidget window;
+    auto *time = new TTimeEdit(&window);
+    auto *other = new QLineEdit(&window);
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(time);
+    column->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const auto wheel = [time](int steps) {
+        const QPointF at(time->width() / 4.0, time->height() / 2.0);
+        QWheelEvent event(at, time->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(time, &event);
+        return event.isAccepted();
+    };
+    QVERIFY(!wheel(3));
+    QCOMPARE(time->time(), QTime(0, 0));
+    QVERIFY(!time->hasFocus()); // the wheel gives no focus
+    time->setFocus(Qt::MouseFocusReason);
+    QVERIFY(wheel(1));
+    QCOMPARE(time->time(), QTime(1, 0));
+}
+
+void TestInputs::menuKeysOpenMenus_data()
+{
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("date, Shift+F10") << true << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("date, Menu key") << true << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("time, Shift+F10") << false << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("time, Menu key") << false << int(Qt::Key_Menu) << int(Qt::NoModifier);
+}
+
+// The key opens the French menu; the keys pressed while it is open move in
+// the menu and never change the input.
+void TestInputs::menuKeysOpenMenus()
+{
+    QFETCH(bool, date);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Shown<TDateEdit> dates(QStringLiteral("fr_FR"));
+    Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
+    QWidget *window = date ? &dates.window : &times.window;
+    QAbstractSpinBox *edit = date ? static_cast<QAbstractSpinBox *>(dates.edit) : times.edit;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    edit->setFocus(Qt::TabFocusReason);
+    const QString before = edit->text();
+    QStringList entries;
+    QTimer::singleShot(50, [&entries, edit] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *a : menu->actions())
+            entries << a->text();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(entries, (QStringList{QStringLiteral("Copier"), QStringLiteral("Coller")}));
+    QCOMPARE(edit->text(), before);
+}
+
+void TestInputs::commonPastes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QDate>("date"); // 2000-01-01 where the date input refuses it
+    QTest::addColumn<QTime>("time"); // 01:02:03 where the time input refuses it
+    const QDate noDate(2000, 1, 1);
+    const QTime noTime(1, 2, 3);
+    QTest::newRow("HH:MM") << "fr_FR" << "09:31" << noDate << QTime(9, 31);
+    QTest::newRow("H:MM") << "de_DE" << "9:05" << noDate << QTime(9, 5);
+    QTest::newRow("10h30") << "fr_FR" << "10h30" << noDate << QTime(10, 30);
+    QTest::newRow("10 h") << "fr_FR" << "10 h" << noDate << QTime(10, 0);
+    QTest::newRow("en_US status form") << "en_US" << "8:30:15 AM" << noDate << QTime(8, 30, 15);
+    QTest::newRow("PM") << "en_US" << "8:30 pm" << noDate << QTime(20, 30);
+    QTest::newRow("12 AM is midnight") << "en_US" << "12:10 AM" << noDate << QTime(0, 10);
+    QTest::newRow("12 PM is noon") << "fr_FR" << "12:10 PM" << noDate << QTime(12, 10);
+    QTest::newRow("zh_TW period before") << "zh_TW" << "下午5:00:09" << noDate << QTime(17, 0, 9);
+    QTest::newRow("13 PM") << "en_US" << "13:00 PM" << noDate << noTime;
+    QTest::newRow("25:00") << "fr_FR" << "25:00" << noDate << noTime;
+    QTest::newRow("de one-digit parts") << "de_DE" << "2.3.88" << QDate(1988, 3, 2) << noTime;
+    QTest::newRow("fr two-digit year") << "fr_FR" << "14/07/90" << QDate(1990, 7, 14) << noTime;
+    QTest::newRow("fr one-digit parts") << "fr_FR" << "1/2/2003" << QDate(2003, 2, 1) << noTime;
+    QTest::newRow("en_US order") << "en_US" << "7/4/1976" << QDate(1976, 7, 4) << noTime;
+    QTest::newRow("year in the future") << "fr_FR" << "01/01/27" << QDate(1927, 1, 1) << noTime;
+    QTest::newRow("impossible day") << "fr_FR" << "31/02/90" << noDate << noTime;
+    QTest::newRow("three-digit year") << "fr_FR" << "14/07/990" << noDate << noTime;
+}
+
+void TestInputs::commonPastes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QLocale::setDefault(QLocale(locale));
+    TDateEdit dateEdit;
+    TTimeEdit timeEdit;
+    QLocale::setDefault(QLocale::c());
+    dateEdit.setDate(QDate(2000, 1, 1));
+    timeEdit.setTime(QTime(1, 2, 3));
+    QCOMPARE(dateEdit.pasteText(pasted), date != QDate(2000, 1, 1));
+    QCOMPARE(timeEdit.pasteText(pasted), time != QTime(1, 2, 3));
+    QCOMPARE(dateEdit.date(), date);
+    QCOMPARE(timeEdit.time(), time);
+}
+
+// A paste that the input cannot read keeps the value and says so at the input.
+void TestInputs::refusedPasteIsTold()
+{
+    Shown<TDateEdit> dates(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&dates.window));
+    dates.edit->setDate(QDate(1990, 7, 15));
+    dates.edit->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("pas une date"));
+    QTest::keyClick(dates.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dates.edit->date(), QDate(1990, 7, 15));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Date non reconnue : « pas une date »"));
+    QToolTip::hideText();
+
+    Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&times.window));
+    times.edit->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("midi et quart"));
+    QMenu *menu = times.edit->createFrenchMenu();
+    menu->findChild<QAction *>(QStringLiteral("paste"))->trigger();
+    delete menu;
+    QCOMPARE(times.edit->time(), QTime(0, 0));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Heure non reconnue : « midi et quart »"));
+    QToolTip::hideText();
+}
+
+// After a paste, what is highlighted is one whole part, not the old
+// part's length inside a longer one.
+void TestInputs::pasteHighlightsWholePart()
+{
+    Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.edit->setDate(QDate(2026, 12, 1));
+    shown.edit->setFocus(Qt::TabFocusReason);
+    auto *line = shown.edit->findChild<QLineEdit *>();
+    QVERIFY(shown.edit->pasteText(QStringLiteral("samedi 16 août 1980")));
+    QCOMPARE(shown.edit->text(), QStringLiteral("samedi 16 août 1980"));
+    const QString selected = line->selectedText();
+    QVERIFY2(selected.isEmpty() || QStringList({QStringLiteral("samedi"), QStringLiteral("16"), QStringLiteral("août"),
+                                                QStringLiteral("1980")})
+                                       .contains(selected),
+             qPrintable(selected));
+}
+
+QTEST_MAIN(TestInputs)
+#include "tst_inputs.moc"
