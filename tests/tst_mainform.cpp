@@ -10,8 +10,10 @@
 #include "secondtick.h"
 #include "statustext.h"
 #include "about.h"
+#include "inputs.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -52,6 +54,7 @@ private slots:
     void programBodyExitCodes();
     void keysLeaveAboutAndQuit_data();
     void keysLeaveAboutAndQuit();
+    void escapeClosesWhatIsOpenFirst();
     void frenchWithoutRegionalSettings();
     void maxWindowHeight_data();
     void maxWindowHeight();
@@ -174,25 +177,30 @@ void TestMainForm::keyboardOnly_data()
 {
     QTest::addColumn<Platform>("platform");
     QTest::addColumn<QString>("button");
-    QTest::newRow("phone") << Platform::Linux << "SpeedButton1";
-    QTest::newRow("desktop") << Platform::Windows << "cmdAbout";
+    QTest::addColumn<int>("press");
+    QTest::newRow("phone, Space") << Platform::Linux << "SpeedButton1" << int(Qt::Key_Space);
+    QTest::newRow("phone, Return") << Platform::Linux << "SpeedButton1" << int(Qt::Key_Return);
+    QTest::newRow("phone, keypad Enter") << Platform::Linux << "SpeedButton1" << int(Qt::Key_Enter);
+    QTest::newRow("desktop") << Platform::Windows << "cmdAbout" << 0;
 }
 
-// Tab walks date -> time -> the About button (date and time inputs first
-// step through their own sections).
+// The date has the focus at start; Tab walks date -> time -> every result
+// -> the About button and back to the date, with no other stop (the inputs
+// first step through their own parts). Space, Return or keypad Enter press
+// the information button and the back button.
 void TestMainForm::keyboardOnly()
 {
     QFETCH(Platform, platform);
     QFETCH(QString, button);
+    QFETCH(int, press);
     auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    auto *date = child<QWidget>(form.get(), "Datepiker");
-    date->setFocus();
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "Datepiker"));
     const QStringList expected{"Datepiker", "TimePicker", "lblYear", "lblMonth", "lblWeek", "lblDay",
                                "lblHour", "lblMinute", "lblSecond", "lblSign", "lblElement",
                                "lblChineseSign", "lblChineseElement", "lblIndian", "lblStone",
-                               "lblLifePath", "lblPersonnalYear", button};
+                               "lblLifePath", "lblPersonnalYear", button, "Datepiker"};
     QStringList stops;
     for (int i = 0; i < 60; ++i) {
         const QString name = QApplication::focusWidget()->objectName();
@@ -204,8 +212,12 @@ void TestMainForm::keyboardOnly()
     }
     QCOMPARE(stops, expected);
     if (platform == Platform::Linux) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(child<QStackedWidget>(form.get(), "TabControl1")->currentIndex(), 1);
+        auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
+        QTest::keyClick(child<QWidget>(form.get(), "SpeedButton1"), Qt::Key(press));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SpeedButton2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(press));
+        QCOMPARE(tabs->currentIndex(), 0);
     }
 }
 
@@ -535,6 +547,43 @@ void TestMainForm::keysLeaveAboutAndQuit()
     child<QWidget>(form.get(), "lblYear")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form->isVisible());
+}
+
+// Escape closes what is open first: the currency list or the calendar
+// closes and the page stays; the next Escape leaves the About tab. The keys
+// go through the popup's window, as the keyboard's do, so that the window's
+// shortcuts are tried as they are for a person.
+void TestMainForm::escapeClosesWhatIsOpenFirst()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    const auto escape = [&form] {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick((popup ? popup : form.get())->windowHandle(), Qt::Key_Escape);
+    };
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
+    auto *date = child<TDateEdit>(form.get(), "Datepiker");
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_F4);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    escape();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    QTest::keyClick(child<QWidget>(form.get(), "SpeedButton1"), Qt::Key_Space);
+    QCOMPARE(tabs->currentIndex(), 1);
+    auto *money = child<QComboBox>(form.get(), "cboMoney");
+    QCOMPARE(money->focusPolicy(), Qt::StrongFocus); // the wheel alone gives it no focus
+    money->setFocus();
+    QTest::keyClick(money, Qt::Key_Space);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    escape();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::qWait(20);
+    QCOMPARE(tabs->currentIndex(), 1);
+    escape();
+    QCOMPARE(tabs->currentIndex(), 0);
 }
 
 void TestMainForm::frenchWithoutRegionalSettings()
