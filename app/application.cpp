@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 TApplication::TApplication(int &argc, char **argv)
@@ -67,6 +68,17 @@ int body(const std::function<void()> &startUp, const std::function<int()> &run)
 
 int run(int argc, char **argv)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    // With no display named at all Qt would abort (status 134) in English:
+    // say it in French, and stop as a failed start does.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("talvira : aucun affichage (ni DISPLAY ni WAYLAND_DISPLAY) ; lancez le programme depuis "
+                   "un bureau graphique.\n",
+                   stderr);
+        return 1;
+    }
+#endif
     TApplication app(argc, argv);
     std::unique_ptr<TMainForm> mainForm;
     std::unique_ptr<TDataModuleResource> resources;

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -51,6 +52,9 @@ private slots:
     void productNameInPixels();
     void qtTextsInFrench();
     void linksByKeyboard();
+    void doubleClickOpensOnce();
+    void unopenedLinkIsShown_data();
+    void unopenedLinkIsShown();
 
 private:
     LinkCatcher m_catcher;
@@ -377,6 +381,64 @@ void TestAbout::linksByKeyboard()
         QCOMPARE(m_catcher.links.size(), 2);
     }
     box.hide();
+}
+
+void TestAbout::doubleClickOpensOnce()
+{
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    auto *donate = child<QLabel>(&box, "imgDonate");
+    // As Qt delivers a double-click: press, release, press, double-click, release.
+    const QPoint at = donate->rect().center();
+    QTest::mouseClick(donate, Qt::LeftButton, {}, at);
+    QTest::mousePress(donate, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, donate->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(donate, &twice);
+    QTest::mouseRelease(donate, Qt::LeftButton, {}, at);
+    QCOMPARE(m_catcher.links.size(), 1);
+    // A press outside that ends over the link is no click on it.
+    QTest::mouseRelease(donate, Qt::LeftButton);
+    QCOMPARE(m_catcher.links.size(), 1);
+}
+
+void TestAbout::unopenedLinkIsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("donation") << "imgDonate" << "https" << links::donationLink(0);
+    QTest::newRow("e-mail") << "LabelEmail" << "mailto" << links::contactEmail();
+}
+
+// Where the desktop cannot open a link, a box says so and shows the
+// address as text that can be selected and copied.
+void TestAbout::unopenedLinkIsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, scheme);
+    QFETCH(QString, shown);
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    // No handler: the offscreen platform opens nothing.
+    QDesktopServices::unsetUrlHandler(scheme);
+    QString text;
+    Qt::TextInteractionFlags flags;
+    QTimer::singleShot(0, [&text, &flags] {
+        if (auto *told = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = told->text();
+            flags = told->textInteractionFlags();
+            told->accept();
+        }
+    });
+    QTest::keyClick(child<QLabel>(&box, name.toLatin1().constData()), Qt::Key_Space);
+    QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
+    QCOMPARE(text, QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :\n\n") + shown);
+    QVERIFY(flags & Qt::TextSelectableByMouse);
+    QVERIFY(flags & Qt::TextSelectableByKeyboard);
+    QVERIFY(m_catcher.links.isEmpty());
 }
 
 int main(int argc, char **argv)

@@ -11,6 +11,7 @@
 #include "ui_about.h"
 
 #include <QEvent>
+#include <QMessageBox>
 
 #include <algorithm>
 
@@ -132,10 +133,25 @@ void TAboutBox::FormShow()
 
 void TAboutBox::imgDonateClick()
 {
-    OpenLink(links::donationLink(ui->cboMoney->currentIndex()));
+    const QString link = links::donationLink(ui->cboMoney->currentIndex());
+    openOrTell(link, link);
 }
 
 void TAboutBox::LabelEmailClick()
 {
-    OpenLink(links::emailLink());
+    openOrTell(links::emailLink(), links::contactEmail());
+}
+
+void TAboutBox::openOrTell(const QString &link, const QString &address)
+{
+    if (OpenLink(link))
+        return;
+    // No program of the desktop took it (no xdg-open, say): the address,
+    // selectable, so that it can be copied by hand.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(TALVIRA_PRODUCT_NAME),
+                    QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :\n\n") + address,
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("linkNotOpened"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }

@@ -43,6 +43,9 @@ protected:
 
 private:
     void FormShow();
+    // Hands `link` to the desktop; where it cannot open it, says so in a
+    // box that shows `address` as text to copy.
+    void openOrTell(const QString &link, const QString &address);
     void fitEmailToText();
     void loadPictures();
     std::unique_ptr<Ui::TAboutBox> ui;

@@ -9,6 +9,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <utility>
+
 TLinkLabel::TLinkLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -44,11 +46,35 @@ void TLinkLabel::changeEvent(QEvent *event)
         updateLinkColour();
 }
 
+void TLinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        m_pressed = true;
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TLinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a double-click opens nothing more: its release
+    // follows no press of its own.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        m_pressed = false;
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton) {
         event->accept();
-        emit activated();
+        const bool pressed = std::exchange(m_pressed, false);
+        if (pressed && rect().contains(event->position().toPoint()))
+            emit activated();
         return;
     }
     QLabel::mouseReleaseEvent(event);

@@ -22,6 +22,8 @@ signals:
     void activated();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +32,7 @@ protected:
 private:
     void updateLinkColour();
 
+    bool m_pressed = false; // a left press on the label, not yet released
     QColor m_linkColour;
     QColor (*m_adjust)(const QColor &) = nullptr;
 };
