@@ -74,7 +74,9 @@ void TMainForm::buildFrame()
     ui->ListBox1->viewport()->setAutoFillBackground(false);
     lblStatusText = new TRowLabel(ui->statusBar);
     lblStatusText->setObjectName(QStringLiteral("lblStatusText"));
-    lblStatusText->setAccessibleName(QStringLiteral("Date et heure"));
+    // Its name is its text, the time: what a screen reader reads from the
+    // status bar; what it is goes in the description.
+    lblStatusText->setAccessibleDescription(QStringLiteral("Date et heure"));
     lblStatusText->setContentsMargins(4, 0, 4, 0);
     ui->statusBar->addWidget(lblStatusText, 1);
     ui->statusBar->setFocusPolicy(Qt::NoFocus);
@@ -273,11 +275,8 @@ void TMainForm::onTick()
 {
     const TDateTime now = m_tick->readAndRearm();
     const QString status = statustext::text(now);
-    if (lblStatusText->text() != status) {
+    if (lblStatusText->text() != status)
         lblStatusText->setText(status);
-        // A screen reader reads the time from here: the name says what it is.
-        lblStatusText->setAccessibleDescription(status);
-    }
     refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "links.h"
 #include "talvira_config.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -53,6 +54,7 @@ private slots:
     void qtTextsInFrench();
     void linksByKeyboard();
     void doubleClickOpensOnce();
+    void heardByScreenReader();
     void unopenedLinkIsShown_data();
     void unopenedLinkIsShown();
 
@@ -401,6 +403,29 @@ void TestAbout::doubleClickOpensOnce()
     // A press outside that ends over the link is no click on it.
     QTest::mouseRelease(donate, Qt::LeftButton);
     QCOMPARE(m_catcher.links.size(), 1);
+}
+
+// What a screen reader meets: a push button that gives to the cause, a
+// link that says its address, a currency list that says what it is for.
+void TestAbout::heardByScreenReader()
+{
+    TAboutBox box;
+    QAccessibleInterface *donate = QAccessible::queryAccessibleInterface(child<QWidget>(&box, "imgDonate"));
+    QVERIFY(donate);
+    QCOMPARE(donate->role(), QAccessible::Button);
+    QCOMPARE(donate->text(QAccessible::Name), QStringLiteral("Faire un don"));
+    QVERIFY(donate->actionInterface());
+    QVERIFY(donate->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    donate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_catcher.links, QStringList{links::donationLink(0)});
+
+    QAccessibleInterface *mail = QAccessible::queryAccessibleInterface(child<QWidget>(&box, "LabelEmail"));
+    QCOMPARE(mail->role(), QAccessible::Link);
+    QCOMPARE(mail->text(QAccessible::Name), QStringLiteral("Adresse de contact"));
+    QCOMPARE(mail->text(QAccessible::Description), links::contactEmail());
+
+    QAccessibleInterface *money = QAccessible::queryAccessibleInterface(child<QWidget>(&box, "cboMoney"));
+    QCOMPARE(money->text(QAccessible::Description), QStringLiteral("Devise du don"));
 }
 
 void TestAbout::unopenedLinkIsShown_data()

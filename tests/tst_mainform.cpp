@@ -303,10 +303,17 @@ void TestMainForm::accessibleNames()
         {"lblChineseSign", "Signe chinois"}, {"lblChineseElement", "Élément chinois"},
         {"lblIndian", "Signe amérindien"}, {"lblStone", "Pierre de naissance"},
         {"lblLifePath", "Chemin de vie"}, {"lblPersonnalYear", "Année perso"},
-        {"lblStatusText", "Date et heure"}, {"cmdAbout", "À propos"}, {"SpeedButton1", "À propos"},
+        {"cmdAbout", "À propos"}, {"SpeedButton1", "À propos"},
         {"SpeedButton2", "Retour"}};
     for (const auto &[object, name] : names)
         QCOMPARE(child<QWidget>(form.get(), object)->accessibleName(), QString::fromUtf8(name));
+    // A group's title is heard with its first result, unless the result's
+    // name says it already.
+    const QList<QPair<const char *, const char *>> groups{
+        {"lblSign", "Astrologie occidentale"}, {"lblElement", ""}, {"lblChineseSign", "Astrologie chinoise"},
+        {"lblIndian", ""}, {"lblStone", ""}, {"lblLifePath", "Numérologie"}, {"lblPersonnalYear", ""}};
+    for (const auto &[object, group] : groups)
+        QCOMPARE(child<QWidget>(form.get(), object)->accessibleDescription(), QString::fromUtf8(group));
 }
 
 void TestMainForm::signIconSurvivesLateModule()
@@ -627,12 +634,14 @@ void TestMainForm::statusClockReadByScreenReader()
     auto *clock = child<QLabel>(form.get(), "lblStatusText");
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(clock);
     QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Date et heure"));
-    QCOMPARE(a->text(QAccessible::Description), clock->text());
+    // The name is the time (a screen reader's "read status bar" reads
+    // names); the description says what it is.
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("16/12/2026 05:23:38"));
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Date et heure"));
     // It follows the ticks.
     *now += 1.0 / 86400.0;
     form->onTick();
-    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("16/12/2026 05:23:39"));
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("16/12/2026 05:23:39"));
 }
 
 void TestMainForm::signIconReadableOnDarkPalette()

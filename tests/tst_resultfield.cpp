@@ -8,6 +8,7 @@
 #include "resultfield.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCalendarWidget>
@@ -41,6 +42,7 @@ private slots:
     void twoDigitYears();
     void twoDigitYearsInEveryLocale();
     void timePastedWithCtrlV();
+    void newValueHeardAsNoSelection();
 
 private:
     // Opens `w`'s context menu with a real event and returns its entries as
@@ -500,6 +502,39 @@ void TestResultField::timePastedWithCtrlV()
     QApplication::clipboard()->setText(QStringLiteral("pas une heure"));
     QTest::keyClick(&clock, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(clock.time(), QTime(7, 8, 9));
+}
+
+// Tab into a result selects nothing, and a new value every second is no
+// move of the caret or of the selection, with or without a whole selection
+// that the user made (which survives). Qt tells a screen reader of those
+// moves from the line's selectionChanged and cursorPositionChanged (its
+// accessibility bridge is not active without a screen reader's bus, so the
+// signals stand for the events here).
+void TestResultField::newValueHeardAsNoSelection()
+{
+    ShownField shown;
+    shown.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    TStyledCustomEdit *f = shown.field;
+    f->setValue(QStringLiteral("37793"));
+    f->setFocus(Qt::TabFocusReason);
+    QVERIFY(!f->hasSelectedText());
+    QSignalSpy selection(f, &QLineEdit::selectionChanged);
+    QSignalSpy caret(f, &QLineEdit::cursorPositionChanged);
+    f->setValue(QStringLiteral("37794"));
+    f->setValue(QStringLiteral("37795"));
+    QCOMPARE(selection.size() + caret.size(), 0);
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f->selectedText(), QStringLiteral("37795"));
+    selection.clear();
+    caret.clear();
+    f->setValue(QStringLiteral("37796"));
+    f->setValue(QStringLiteral("100000"));
+    QCOMPARE(f->text(), QStringLiteral("100000"));
+    QCOMPARE(f->selectedText(), QStringLiteral("100000"));
+    QCOMPARE(selection.size() + caret.size(), 0);
+    // What is drawn is the new value.
+    QCOMPARE(f->displayText(), QStringLiteral("100000"));
 }
 
 QTEST_MAIN(TestResultField)

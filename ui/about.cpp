@@ -26,6 +26,11 @@ TAboutBox::TAboutBox(QWidget *parent)
         ui->cboMoney->addItem(QString::fromUtf16(c.label));
     ui->cboMoney->setCurrentIndex(0);
     habits::wheelOnlyWithFocus(ui->cboMoney);
+    // Qt names a combo box by its current text: what it is for goes in the
+    // description, where a screen reader reads it.
+    ui->cboMoney->setAccessibleDescription(ui->cboMoney->accessibleName());
+    // The donation picture acts as a push button; the contact link tells its address.
+    ui->imgDonate->setAccessibleRole(QAccessible::Button);
 
     // The two pictures are read when the panel is first shown (loadPictures):
     // reading a picture costs start-up time for a box seldom opened.
@@ -37,6 +42,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     // The address as it stands, never read as markup.
     ui->LabelEmail->setTextFormat(Qt::PlainText);
     ui->LabelEmail->setText(links::contactEmail());
+    ui->LabelEmail->setAccessibleDescription(links::contactEmail());
     QFont mailFont = ui->LabelEmail->font();
     mailFont.setUnderline(true);
     ui->LabelEmail->setFont(mailFont);

@@ -15,6 +15,7 @@
 #include <QInputDevice>
 #include <QStyleHints>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -31,6 +32,11 @@ TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     p.setColor(QPalette::Base, Qt::transparent);
     setPalette(p);
     setAutoFillBackground(false);
+    // The line's own control, whose signals tell of caret and selection moves.
+    for (QObject *child : children()) {
+        if (child->inherits("QWidgetLineControl"))
+            m_line = child;
+    }
 }
 
 QMenu *TStyledCustomEdit::createFrenchMenu()
@@ -93,11 +99,32 @@ void TStyledCustomEdit::setValue(const QString &text)
         return;
     const bool whole = hasSelectedText() && selectedText() == this->text();
     const int start = selectionStart(), length = static_cast<int>(selectedText().size());
-    setText(text);
-    if (whole)
-        selectAll();
-    else if (start >= 0 && length > 0 && start + length <= text.size())
-        setSelection(start, length);
+    {
+        // A new value is no move of the caret nor of the selection: with the
+        // line's own signals held, a screen reader hears the new text (told
+        // apart from them), not "selection removed" every second while the
+        // field has the focus.
+        const QSignalBlocker quiet(m_line);
+        setText(text);
+        if (whole)
+            selectAll();
+        else if (start >= 0 && length > 0 && start + length <= text.size())
+            setSelection(start, length);
+    }
+    update();
+}
+
+void TStyledCustomEdit::focusInEvent(QFocusEvent *event)
+{
+    // Tab selects nothing: the value is read as it is, without "selected"
+    // around it (Ctrl+A selects it to copy).
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason) {
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
 }
 
 namespace {

@@ -38,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -48,4 +49,5 @@ private:
     // The long press of a finger; a mouse button never starts it.
     QBasicTimer m_longPress;
     QPoint m_pressAt; // global
+    QObject *m_line = nullptr; // QLineEdit's own text control
 };

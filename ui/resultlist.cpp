@@ -60,8 +60,18 @@ QWidget *TResultList::addRow(const Row &row)
             m_headerRows << rowWidget;
         }
     }
+    if (header)
+        m_header = QString::fromUtf16(row.label);
     if (QWidget *control = controlFor(row, rowWidget))
         line->addWidget(control, 1);
+    if (row.kind == Kind::Value && !m_header.isEmpty()) {
+        // The group's title is heard with its first result, where the
+        // result's own name does not say it already.
+        QWidget *value = m_fields[row.field];
+        if (value->accessibleName() != m_header)
+            value->setAccessibleDescription(m_header);
+        m_header.clear();
+    }
     m_rows << rowWidget;
     return rowWidget;
 }

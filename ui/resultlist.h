@@ -76,4 +76,5 @@ private:
     QList<QWidget *> m_tabStops, m_rows, m_headerRows, m_inputs;
     QList<QLabel *> m_columnLabels;
     int m_items = 0, m_headers = 0, m_footers = 0;
+    QString m_header; // the title of a group whose first result is still to come
 };
