@@ -7,6 +7,7 @@
 #include "inputs.h"
 #include "resultfield.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QClipboard>
@@ -535,6 +536,22 @@ void TestResultField::newValueHeardAsNoSelection()
     QCOMPARE(selection.size() + caret.size(), 0);
     // What is drawn is the new value.
     QCOMPARE(f->displayText(), QStringLiteral("100000"));
+
+    // A screen reader reads it whole, from its start, as one run of text.
+    f->deselect();
+    f->setValue(QStringLiteral("Sagittaire"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QVERIFY(a->state().readOnly);
+    QAccessibleTextInterface *text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), 0);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Sagittaire"));
+    int start = -1, end = -1;
+    text->attributes(3, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 10);
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Sagittaire"));
 }
 
 QTEST_MAIN(TestResultField)

@@ -31,6 +31,9 @@ public:
     // The width that shows `text` whole in this field's font.
     int widthFor(const QString &text) const;
 
+    // Whether setValue is writing a new value just now.
+    bool isWriting() const { return m_writing; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,4 +53,5 @@ private:
     QBasicTimer m_longPress;
     QPoint m_pressAt; // global
     QObject *m_line = nullptr; // QLineEdit's own text control
+    bool m_writing = false;
 };
