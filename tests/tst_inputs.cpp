@@ -111,6 +111,9 @@ void TestInputs::typedDates()
 void TestInputs::tabSkipsWeekday()
 {
     Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
+    auto *before = new QLineEdit(&shown.window);
+    shown.window.layout()->addWidget(before);
+    QWidget::setTabOrder(before, shown.edit);
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     shown.edit->setDate(QDate(2026, 12, 16));
     shown.edit->setFocus(Qt::TabFocusReason);
@@ -118,6 +121,17 @@ void TestInputs::tabSkipsWeekday()
     QTest::keyClicks(shown.edit, QStringLiteral("7"));
     QCOMPARE(shown.edit->date(), QDate(2026, 12, 7));
     QVERIFY(shown.edit->text().startsWith(QStringLiteral("lundi 7")));
+    // Shift+Tab goes back from the year through the month and the day, then
+    // out, never stopping on the weekday.
+    shown.edit->setCurrentSection(QDateTimeEdit::YearSection);
+    QStringList parts;
+    for (int i = 0; i < 3 && shown.edit->hasFocus(); ++i) {
+        QTest::keyClick(shown.edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        if (shown.edit->hasFocus())
+            parts << shown.edit->findChild<QLineEdit *>()->selectedText();
+    }
+    QCOMPARE(parts, (QStringList{QStringLiteral("décembre"), QStringLiteral("7")}));
+    QVERIFY(before->hasFocus());
 }
 
 // A wheel over an input without the focus leaves it as it is and is left

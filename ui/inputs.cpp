@@ -372,12 +372,12 @@ bool TDateEdit::focusNextPrevChild(bool next)
 {
     m_typed.clear();
     m_typedPart = NoSection;
-    if (!QDateEdit::focusNextPrevChild(next))
-        return false;
-    // The weekday is no stop: Tab goes on past it.
-    if (hasFocus() && onWeekday())
+    // Qt answers false while the move stays among the input's parts.
+    const bool left = QDateEdit::focusNextPrevChild(next);
+    // The weekday is no stop: Tab and Shift+Tab go on past it.
+    if (!left && hasFocus() && onWeekday())
         return QDateEdit::focusNextPrevChild(next);
-    return true;
+    return left;
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent *event)
