@@ -353,12 +353,23 @@ void TDateEdit::nextPart()
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    QDateEdit::focusInEvent(event);
     m_typed.clear();
-    if (onWeekday()) {
+    const Qt::FocusReason reason = event->reason();
+    const bool hadSelection = lineEdit()->hasSelectedText();
+    // Qt would select the whole text, then the weekday, and this input the
+    // day after them: one selection, straight to its part, is what a screen
+    // reader should hear. Given as a click's focus, Qt selects nothing.
+    QFocusEvent quiet(event->type(), Qt::MouseFocusReason);
+    QDateEdit::focusInEvent(&quiet);
+    const bool keep = reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason
+        || (reason == Qt::ActiveWindowFocusReason && hadSelection);
+    if (!keep)
+        setCurrentSectionIndex(reason == Qt::BacktabFocusReason ? sectionCount() - 1 : 0);
+    const bool onWeekdayFirst = onWeekday();
+    if (onWeekdayFirst)
         leaveWeekday();
+    if (!keep || onWeekdayFirst)
         setSelectedSection(currentSection());
-    }
 }
 
 void TDateEdit::focusOutEvent(QFocusEvent *event)
