@@ -7,6 +7,7 @@
 #include "helpers.h"
 #include "inputs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ private slots:
     void typedDates_data();
     void typedDates();
     void tabSkipsWeekday();
+    void partToldToScreenReader();
     void wheelScrollsUnlessFocused();
     void menuKeysOpenMenus_data();
     void menuKeysOpenMenus();
@@ -132,6 +134,28 @@ void TestInputs::tabSkipsWeekday()
     }
     QCOMPARE(parts, (QStringList{QStringLiteral("décembre"), QStringLiteral("7")}));
     QVERIFY(before->hasFocus());
+}
+
+// A screen reader is told which part the cursor is on, in the input's
+// accessible description.
+void TestInputs::partToldToScreenReader()
+{
+    Shown<TDateEdit> dates(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&dates.window));
+    dates.edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dates.edit)->text(QAccessible::Description), QStringLiteral("jour"));
+    QTest::keyClick(dates.edit, Qt::Key_Tab);
+    QCOMPARE(dates.edit->accessibleDescription(), QStringLiteral("mois"));
+    QTest::keyClick(dates.edit, Qt::Key_Tab);
+    QCOMPARE(dates.edit->accessibleDescription(), QStringLiteral("année"));
+
+    Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&times.window));
+    times.edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(times.edit->accessibleDescription(), QStringLiteral("heures"));
+    QTest::keyClick(times.edit, Qt::Key_Tab);
+    QTest::keyClick(times.edit, Qt::Key_Tab);
+    QCOMPARE(times.edit->accessibleDescription(), QStringLiteral("secondes"));
 }
 
 // A wheel over an input without the focus leaves it as it is and is left

@@ -87,6 +87,29 @@ bool menuByKey(QWidget *edit, QLineEdit *line, QKeyEvent *event)
     return true;
 }
 
+// The part under the cursor, said in the input's accessible description:
+// a screen reader tells which part a value is ("jour", "minutes").
+void tellPart(QDateTimeEdit *edit)
+{
+    QString part;
+    switch (edit->currentSection()) {
+    case QDateTimeEdit::DaySection: part = QStringLiteral("jour"); break;
+    case QDateTimeEdit::MonthSection: part = QStringLiteral("mois"); break;
+    case QDateTimeEdit::YearSection: part = QStringLiteral("année"); break;
+    case QDateTimeEdit::HourSection: part = QStringLiteral("heures"); break;
+    case QDateTimeEdit::MinuteSection: part = QStringLiteral("minutes"); break;
+    case QDateTimeEdit::SecondSection: part = QStringLiteral("secondes"); break;
+    default: break;
+    }
+    if (edit->accessibleDescription() != part)
+        edit->setAccessibleDescription(part);
+}
+
+bool movesThePart(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::FocusIn || type == QEvent::MouseButtonRelease;
+}
+
 } // namespace
 
 TDateEdit::TDateEdit(QWidget *parent)
@@ -391,6 +414,14 @@ bool TDateEdit::focusNextPrevChild(bool next)
     return left;
 }
 
+bool TDateEdit::event(QEvent *event)
+{
+    const bool taken = QDateEdit::event(event);
+    if (movesThePart(event->type()))
+        tellPart(this);
+    return taken;
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
@@ -482,6 +513,14 @@ void TTimeEdit::pasteFromUser(const QString &text)
 void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     execMenu(createFrenchMenu(), event);
+}
+
+bool TTimeEdit::event(QEvent *event)
+{
+    const bool taken = QTimeEdit::event(event);
+    if (movesThePart(event->type()))
+        tellPart(this);
+    return taken;
 }
 
 void TTimeEdit::keyPressEvent(QKeyEvent *event)
