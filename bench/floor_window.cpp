@@ -48,14 +48,14 @@ QWidget *toolBar(QWidget *parent, const QString &title)
 }
 
 // One row of the window's table, as plain widgets.
-QWidget *row(const TResultList::Row &spec, QWidget *parent, QList<QLineEdit *> &fields)
+QWidget *row(const TResultList::Row &entry, QWidget *parent, QList<QLineEdit *> &fields)
 {
-    const Kind kind = spec.kind;
+    const Kind kind = entry.kind;
     auto *r = new QWidget(parent);
     auto *line = new QHBoxLayout(r);
     line->setContentsMargins(0, 0, 0, 0);
-    if (spec.label)
-        line->addWidget(new QLabel(QString::fromUtf16(spec.label), r),
+    if (entry.label)
+        line->addWidget(new QLabel(QString::fromUtf16(entry.label), r),
                         kind == Kind::Value || kind == Kind::Icon ? 0 : 1);
     if (kind == Kind::Header)
         r->setAutoFillBackground(true);
@@ -122,8 +122,8 @@ int main(int argc, char **argv)
     auto *list = new QWidget(scroll);
     auto *rows = new QVBoxLayout(list);
     QList<QLineEdit *> fields;
-    for (const TResultList::Row &spec : rows::List)
-        rows->addWidget(row(spec, list, fields));
+    for (const TResultList::Row &entry : rows::List)
+        rows->addWidget(row(entry, list, fields));
     scroll->setWidget(list);
     mainLayout->addWidget(scroll, 1);
     pages->addWidget(main);
