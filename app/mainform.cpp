@@ -131,8 +131,8 @@ void TMainForm::addKeys()
     addAction(quit);
     // Escape or Alt+Left leave the About tab, as its back button does, when
     // no control of the page took the key first (an open list closes, and
-    // the tab stays): the page's own key, as a dialog takes Escape.
-    // Its back button would take Alt+Left as an arrow that moves the focus.
+    // the tab stays): the page's own key, as a dialog takes Escape. The back
+    // button is watched too: it would take Alt+Left as an arrow.
     ui->TabItemAbout->installEventFilter(this);
     ui->SpeedButton2->installEventFilter(this);
     connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this](int index) {

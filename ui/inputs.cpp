@@ -290,14 +290,14 @@ bool TDateEdit::typeKey(const QString &text)
     const bool isLetter = text.size() == 1 && text[0].isLetter() && part == MonthSection;
     if (!isDigit && !isLetter)
         return false;
-    if (part != m_typedPart || (isDigit != (!m_typed.isEmpty() && m_typed[0].isDigit()) && !m_typed.isEmpty()))
+    // A new part, or a letter after digits (or the reverse), starts afresh.
+    if (part != m_typedPart || (!m_typed.isEmpty() && isDigit != m_typed[0].isDigit()))
         m_typed.clear();
     m_typedPart = part;
 
     bool complete = false;
     if (isLetter) {
-        // The first month whose name starts with the letters typed; the
-        // part is done once only one month does.
+        // The first month whose name starts with the letters typed.
         const QLocale loc = locale();
         const auto matching = [&loc](const QString &typed) {
             QList<int> months;
