@@ -23,6 +23,7 @@ private slots:
     void typedDates();
     void tabSkipsWeekday();
     void partToldToScreenReader();
+    void typedDayKeptOnlyUntilOtherChange();
     void wheelScrollsUnlessFocused();
     void menuKeysOpenMenus_data();
     void menuKeysOpenMenus();
@@ -319,6 +320,25 @@ void TestInputs::pasteHighlightsWholePart()
                                                 QStringLiteral("1980")})
                                        .contains(selected),
              qPrintable(selected));
+}
+
+// A typed day outlives a shorter month while the parts are typed, but not
+// a date set another way (calendar, paste, arrows) in between.
+void TestInputs::typedDayKeptOnlyUntilOtherChange()
+{
+    Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.edit->setDate(QDate(2026, 12, 16));
+    shown.edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(shown.edit, QStringLiteral("3102"));
+    QCOMPARE(shown.edit->date(), QDate(2026, 2, 28)); // 31 kept through February...
+    shown.edit->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(shown.edit, QStringLiteral("05"));
+    QCOMPARE(shown.edit->date(), QDate(2026, 5, 31)); // ... and back in May
+    shown.edit->setDate(QDate(2026, 2, 15)); // as the calendar would
+    shown.edit->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(shown.edit, QStringLiteral("03"));
+    QCOMPARE(shown.edit->date(), QDate(2026, 3, 15));
 }
 
 QTEST_MAIN(TestInputs)

@@ -290,6 +290,10 @@ bool TDateEdit::typeKey(const QString &text)
     const bool isLetter = text.size() == 1 && text[0].isLetter() && part == MonthSection;
     if (!isDigit && !isLetter)
         return false;
+    // A date set another way since (calendar, paste, arrows) is the one
+    // whose day counts.
+    if (date() != m_typedDate)
+        m_wantedDay = 0;
     // A new part, or a letter after digits (or the reverse), starts afresh.
     if (part != m_typedPart || (!m_typed.isEmpty() && isDigit != m_typed[0].isDigit()))
         m_typed.clear();
@@ -351,17 +355,20 @@ void TDateEdit::setKeepingDay(int year, int month)
 {
     if (m_wantedDay < 1)
         m_wantedDay = date().day();
-    const int day = std::min(m_wantedDay, QDate(year, month, 1).daysInMonth());
-    const int wanted = m_wantedDay;
-    setDate(QDate(year, month, day));
-    m_wantedDay = wanted; // setDate's change of date does not forget it
+    setDate(QDate(year, month, std::min(m_wantedDay, QDate(year, month, 1).daysInMonth())));
+    m_typedDate = date();
 }
 
 void TDateEdit::nextPart()
 {
     m_typed.clear();
     m_typedPart = NoSection;
-    for (int i = currentSectionIndex() + 1; i < sectionCount(); ++i) {
+    const int from = currentSectionIndex();
+    // Qt follows the part by the caret's moves: where a new date's text put
+    // the caret at the next part already, it would not see the move.
+    lineEdit()->setCursorPosition(0);
+    setCurrentSectionIndex(from);
+    for (int i = from + 1; i < sectionCount(); ++i) {
         const Section s = sectionAt(i);
         if (s == DaySection || s == MonthSection || s == YearSection) {
             setCurrentSectionIndex(i);

@@ -63,6 +63,7 @@ private:
     QString m_typed;             // what was typed into the current part so far
     Section m_typedPart = NoSection;
     int m_wantedDay = 0;         // the day typed, kept through shorter months
+    QDate m_typedDate;           // the date that typing set last
 };
 
 // The birth time input, shown as HH:mm:ss.
