@@ -7,6 +7,7 @@
 #include "errorbox.h"
 #include "habits.h"
 #include "inputs.h"
+#include "lunarmonths.h"
 #include "lazyicon.h"
 #include "resultfield.h"
 #include "resultlist.h"
@@ -173,6 +174,18 @@ void TMainForm::loadChineseYearTable()
     };
     m_chinese.signNames = &chinese::allSignNames;
     m_chinese.elementNames = &chinese::allElementNames;
+    m_chinese.lunarDayOf = [](const QDate &date) -> std::optional<reading::LunarDay> {
+        const auto d = chinese::lunarDayOf({date.year(), date.month(), date.day()});
+        return d ? std::optional<reading::LunarDay>({d->year, d->month, d->leap, d->day}) : std::nullopt;
+    };
+    m_chinese.lunarAnniversary = [](const reading::LunarDay &birth, const QDate &from) -> std::optional<QDate> {
+        const auto c = chinese::lunarAnniversary({birth.year, birth.month, birth.leap, birth.day},
+                                                 {from.year(), from.month(), from.day()});
+        return c ? std::optional<QDate>(QDate(c->year, c->month, c->day)) : std::nullopt;
+    };
+    m_chinese.lunarRange = QString::asprintf("Le calendrier lunaire n'est connu ici que du %02d/%02d/%04d au %02d/%02d/%04d.",
+                                             chinese::LunarFirst.day, chinese::LunarFirst.month, chinese::LunarFirst.year,
+                                             chinese::LunarLast.day, chinese::LunarLast.month, chinese::LunarLast.year);
     m_database = std::make_unique<chinese::Database>();
     try {
         m_database->open(m_env.database);
@@ -286,7 +299,7 @@ void TMainForm::refresh()
     reading::Reading r;
     try {
         reading::readInto(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now, m_chinese,
-                          reading::localeSeparators());
+                          reading::localeSeparators(), &m_days);
     } catch (...) {
         showReading(r); // the steps before the failure keep their new texts
         throw;
@@ -304,7 +317,10 @@ void TMainForm::showReading(const reading::Reading &r)
             m_list->glyph()->setAccessibleDescription(name);
     }
     for (const TResultList::Row &row : rows::List) {
-        if (row.kind == TResultList::Kind::Value && row.field < r.filled)
-            m_list->field(row.field)->setValue(r.text[static_cast<std::size_t>(row.field)]);
+        if (row.kind == TResultList::Kind::Value && row.field < r.filled) {
+            TStyledCustomEdit *field = m_list->field(row.field);
+            field->setValue(r.text[static_cast<std::size_t>(row.field)]);
+            field->setTip(r.tip[static_cast<std::size_t>(row.field)]);
+        }
     }
 }

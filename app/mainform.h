@@ -86,4 +86,5 @@ private:
     std::unique_ptr<chinese::Database> m_database;
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
     reading::ChineseLookup m_chinese; // the year table as the reading consults it
+    reading::DayMemo m_days;          // the day-level results between ticks
 };

@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "reading.h"
+#include "anniversaries.h"
 #include "calculators.h"
 
 #include <QLocale>
 
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -29,12 +31,22 @@ namespace {
 // that more than one step needs, each made once, when first asked for.
 class Birth {
 public:
-    Birth(int year, int month, int day, TDateTime moment, TDateTime now, const ChineseLookup &chinese)
-        : year(year), month(month), day(day), moment(moment), now(now), m_chinese(chinese)
+    Birth(const QDate &date, const QTime &time, TDateTime moment, TDateTime now, const ChineseLookup &chinese,
+          DayMemo &memo)
+        : year(date.year()), month(date.month()), day(date.day()), moment(moment), now(now), date(date),
+          time(time), m_chinese(chinese), m_memo(memo)
     {
     }
     const int year, month, day;
     const TDateTime moment, now;
+    const QDate date;
+    const QTime time;
+
+    // The results that change with the day, worked out once a day.
+    const DayMemo &days() const;
+    // The next round figure, worked out once a figure.
+    const DayMemo &milestone() const;
+    const ChineseLookup &lookup() const { return m_chinese; }
 
     const Zodiac &zodiac() const
     {
@@ -51,9 +63,139 @@ public:
 
 private:
     const ChineseLookup &m_chinese;
+    DayMemo &m_memo;
     mutable std::optional<Zodiac> m_zodiac;
     mutable std::optional<ChineseSign> m_sign;
 };
+
+using anniversaries::countdown;
+using anniversaries::countdownInFull;
+using anniversaries::longDate;
+using anniversaries::shortDate;
+
+QString yearsText(int n)
+{
+    return QString::number(n) + (n < 2 ? u" an"_qs : u" ans"_qs);
+}
+
+QString capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString ordinal(int n)
+{
+    return QString::number(n) + (n == 1 ? u"er"_qs : u"e"_qs);
+}
+
+QString lunarText(const LunarDay &d)
+{
+    return ordinal(d.day) + u" jour du "_qs + ordinal(d.month) + u" mois"_qs + (d.leap ? u" intercalaire"_qs : QString());
+}
+
+// The next birthday: the birth date itself while it is today or to come.
+void nextBirthday(const Birth &b, const QDate &today, QString &text, QString &tip)
+{
+    if (b.date >= today) {
+        const qint64 days = today.daysTo(b.date);
+        text = days == 0 ? u"aujourd'hui, naissance"_qs
+                         : QString(shortDate(b.date) + u", naissance, "_qs + countdown(days));
+        tip = u"Naissance le "_qs + longDate(b.date) + u", "_qs + countdownInFull(days);
+        return;
+    }
+    const QDate next = anniversaries::nextBirthday(b.date, today);
+    if (!next.isValid()) {
+        tip = u"Le prochain anniversaire tombe après le 31/12/9999, la dernière date que le programme sait écrire."_qs;
+        return;
+    }
+    const qint64 days = today.daysTo(next);
+    const QString age = yearsText(next.year() - b.year);
+    text = days == 0 ? QString(u"aujourd'hui, "_qs + age)
+                     : QString(shortDate(next) + u", "_qs + age + u", "_qs + countdown(days));
+    tip = capitalized(longDate(next)) + u" : "_qs + age + u", "_qs + countdownInFull(days);
+}
+
+// The lunar birth date and its next return: the birth itself while it is
+// today or to come.
+void lunarRows(const Birth &b, const QDate &today, DayMemo &m)
+{
+    const ChineseLookup &c = b.lookup();
+    const std::optional<LunarDay> born = c.lunarDayOf ? c.lunarDayOf(b.date) : std::nullopt;
+    if (!born) {
+        m.tip[2] = m.tip[3] = c.lunarRange;
+        return;
+    }
+    m.text[2] = lunarText(*born);
+    const std::optional<QDate> next = b.date >= today ? std::optional<QDate>(b.date)
+        : c.lunarAnniversary                          ? c.lunarAnniversary(*born, today)
+                                                      : std::nullopt;
+    if (!next) {
+        m.tip[3] = c.lunarRange;
+        return;
+    }
+    const qint64 days = today.daysTo(*next);
+    m.text[3] = days == 0 ? countdown(0) : QString(shortDate(*next) + u", "_qs + countdown(days));
+    m.tip[3] = capitalized(longDate(*next)) + u", "_qs + countdownInFull(days);
+}
+
+const DayMemo &Birth::days() const
+{
+    const anniversaries::When birth{date, time};
+    const DateFields d = DecodeMomentDate(now);
+    const TimeFields t = DecodeMomentTime(now);
+    const anniversaries::When at{QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond)};
+    const bool ahead = moment > now;
+    const DayMemo::Key key{MomentToMilliseconds(moment), at.date.toJulianDay(), ahead,
+                           ahead ? at.time > time : at.time >= time};
+    if (m_memo.key == key)
+        return m_memo;
+    m_memo.text = m_memo.tip = {};
+    m_memo.text[0] = anniversaries::spanText(
+        ahead ? anniversaries::calendarSpan(at, birth) : anniversaries::calendarSpan(birth, at), ahead);
+    nextBirthday(*this, at.date, m_memo.text[1], m_memo.tip[1]);
+    lunarRows(*this, at.date, m_memo);
+    m_memo.key = key;
+    return m_memo;
+}
+
+QString whenText(std::int64_t ms)
+{
+    const anniversaries::When w = anniversaries::whenOf(ms);
+    return shortDate(w.date) + u" à "_qs + w.time.toString(u"HH:mm:ss");
+}
+
+const DayMemo &Birth::milestone() const
+{
+    const std::int64_t born = MomentToMilliseconds(moment), at = MomentToMilliseconds(now);
+    DayMemo &m = m_memo;
+    if (m.milestoneBirth == born && m.from <= at && at < m.until)
+        return m;
+    m.milestoneBirth = born;
+    m.from = at;
+    if (born > at) {
+        m.milestoneText = u"aucun avant la naissance"_qs;
+        m.milestoneTip = u"Les caps se comptent à partir de la naissance : d'ici là, les comptes donnent le temps qui reste."_qs;
+        m.until = born;
+        return m;
+    }
+    const auto all = anniversaries::nextMilestones(born, at);
+    const anniversaries::Milestone *soonest = nullptr;
+    QStringList lines;
+    for (const anniversaries::Milestone &next : all) {
+        if (next.at && (!soonest || *next.at < *soonest->at))
+            soonest = &next;
+        lines << anniversaries::figureText(next) + u" : "_qs
+                + (next.at ? whenText(*next.at) : u"après le 31/12/9999"_qs);
+    }
+    m.milestoneTip = lines.join(u'\n');
+    m.milestoneText = soonest ? QString(anniversaries::figureText(*soonest) + u", "_qs
+                                        + shortDate(anniversaries::whenOf(*soonest->at).date))
+                              : QString();
+    m.until = soonest ? *soonest->at : std::numeric_limits<std::int64_t>::max();
+    return m;
+}
 
 // One result: its field, its text for a birth at a moment, and every text
 // it can show (for sizing).
@@ -61,6 +203,7 @@ struct Result {
     Field field;
     QString (*text)(const Birth &);
     QStringList (*texts)(const ChineseLookup &);
+    QString (*tip)(const Birth &) = nullptr;
 };
 
 // Each day of a leap year once.
@@ -101,6 +244,54 @@ constexpr Result count(Field field)
                                                         EncodeMoment(1, 1, 1, 0, 0, 0, 0)))};
             }};
 }
+// The widest texts of the day-level results: every digit is measured as
+// the widest one, so only the number of digits and the words matter.
+QStringList everyWeekday(const QString &before, const QString &after)
+{
+    QStringList texts;
+    for (int day = 1; day <= 7; ++day)
+        texts << before + shortDate(QDate(9999, 12, 26).addDays(day - 5)) + after;
+    return texts;
+}
+
+QStringList exactAgeTexts(const ChineseLookup &)
+{
+    return {u"9998 ans, 11 mois, 30 jours"_qs, u"dans 9998 ans, 11 mois, 30 jours"_qs};
+}
+
+QStringList birthdayTexts(const ChineseLookup &)
+{
+    // A birth to come may be 3 652 058 days ahead.
+    return everyWeekday({}, u", 9999 ans, J-365"_qs) + everyWeekday({}, u", 9999 ans, demain"_qs)
+        + everyWeekday({}, u", naissance, J-3652058"_qs)
+        + QStringList{u"aujourd'hui, 9999 ans"_qs, u"aujourd'hui, naissance"_qs};
+}
+
+QStringList milestoneTexts(const ChineseLookup &)
+{
+    QStringList texts{u"aucun avant la naissance"_qs};
+    const std::int64_t longest = MomentToMilliseconds(EncodeMoment(9999, 12, 31, 23, 59, 59, 999));
+    for (int u = 0; u < anniversaries::UnitCount; ++u) {
+        const auto unit = static_cast<anniversaries::Unit>(u);
+        const anniversaries::Milestone widest{unit, longest / anniversaries::unitMilliseconds(unit), {}};
+        texts << everyWeekday(anniversaries::figureText(widest) + u", "_qs, {});
+    }
+    return texts;
+}
+
+QStringList lunarDateTexts(const ChineseLookup &)
+{
+    QStringList texts;
+    for (const LunarDay &d : {LunarDay{0, 12, true, 30}, LunarDay{0, 12, true, 1}, LunarDay{0, 1, true, 30}})
+        texts << lunarText(d);
+    return texts;
+}
+
+QStringList lunarBirthdayTexts(const ChineseLookup &)
+{
+    return everyWeekday({}, u", J-999999"_qs) + everyWeekday({}, u", demain"_qs);
+}
+
 // Every result, in the order the refresh fills them. A new result is one
 // line here, one name in `Field` and one row in the window's table.
 constexpr Result Results[] = {
@@ -145,6 +336,16 @@ constexpr Result Results[] = {
     count<SpanInHours>(Hours),
     count<SpanInMinutes>(Minutes),
     count<SpanInSeconds>(Seconds),
+    {ExactAge, [](const Birth &b) { return b.days().text[0]; }, exactAgeTexts,
+     [](const Birth &b) { return b.days().tip[0]; }},
+    {NextBirthday, [](const Birth &b) { return b.days().text[1]; }, birthdayTexts,
+     [](const Birth &b) { return b.days().tip[1]; }},
+    {NextMilestone, [](const Birth &b) { return b.milestone().milestoneText; }, milestoneTexts,
+     [](const Birth &b) { return b.milestone().milestoneTip; }},
+    {LunarDateField, [](const Birth &b) { return b.days().text[2]; }, lunarDateTexts,
+     [](const Birth &b) { return b.days().tip[2]; }},
+    {LunarBirthday, [](const Birth &b) { return b.days().text[3]; }, lunarBirthdayTexts,
+     [](const Birth &b) { return b.days().tip[3]; }},
 };
 
 constexpr bool inFieldOrder()
@@ -167,16 +368,19 @@ QStringList possibleTexts(Field field, const ChineseLookup &chinese)
 }
 
 void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now,
-              const ChineseLookup &chinese, const Separators &seps)
+              const ChineseLookup &chinese, const Separators &seps, DayMemo *memo)
 {
     out.filled = 0;
+    DayMemo local;
     const int year = birthDate.year(), month = birthDate.month(), day = birthDate.day();
-    const Birth birth(year, month, day,
+    const Birth birth(birthDate, birthTime,
                       EncodeMoment(year, month, day, birthTime.hour(), birthTime.minute(), birthTime.second(),
                                    birthTime.msec(), seps),
-                      now, chinese);
+                      now, chinese, memo ? *memo : local);
     for (const Result &result : Results) {
-        out.text[static_cast<std::size_t>(result.field)] = result.text(birth);
+        const auto i = static_cast<std::size_t>(result.field);
+        out.text[i] = result.text(birth);
+        out.tip[i] = result.tip ? result.tip(birth) : QString();
         ++out.filled;
         if (result.field == Sign)
             out.signNumber = birth.zodiac().number;

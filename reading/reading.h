@@ -15,13 +15,21 @@
 #include <QTime>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace reading {
 
 struct ChineseSign {
     QString sign;
     QString element;
+};
+// A day of the Chinese lunisolar calendar.
+struct LunarDay {
+    int year = 0, month = 0;
+    bool leap = false;
+    int day = 0;
 };
 // The Chinese year table as the reading consults it. Either part may be
 // empty: no sign is then read ("" in both fields), no name is listed.
@@ -30,6 +38,12 @@ struct ChineseLookup {
     std::function<ChineseSign(int year, int month, int day)> signOf;
     // Every name a sign, or an element, can read as: for sizing.
     std::function<QStringList()> signNames, elementNames;
+    // The lunisolar calendar: a date's lunar day, and the first date on or
+    // after `from` when a lunar birthday comes back; nothing outside the
+    // dates it is known for, which `lunarRange` words.
+    std::function<std::optional<LunarDay>(const QDate &)> lunarDayOf;
+    std::function<std::optional<QDate>(const LunarDay &birth, const QDate &from)> lunarAnniversary;
+    QString lunarRange;
 };
 
 // The fields in the order the refresh fills them: the order of the table
@@ -37,11 +51,14 @@ struct ChineseLookup {
 enum Field {
     Sign, Element, ChineseSignField, ChineseElement, Indian, Stone, LifePath, PersonalYear,
     Years, Months, Weeks, Days, Hours, Minutes, Seconds,
+    ExactAge, NextBirthday, NextMilestone, LunarDateField, LunarBirthday,
     FieldCount
 };
 
 struct Reading {
     std::array<QString, FieldCount> text;
+    // What a field's text stands for in full, or why it is empty; mostly "".
+    std::array<QString, FieldCount> tip;
     // How many fields, from the first, hold their new text; all of them
     // unless a step threw, which leaves the later ones as they were.
     int filled = 0;
@@ -63,11 +80,32 @@ Zodiac GetZodiacSign(int month, int day);
 // fields list the names that `chinese` gives.
 QStringList possibleTexts(Field field, const ChineseLookup &chinese = {});
 
+// The results that change with the day or at a round figure, kept from one
+// reading to the next: they are worked out again only when the birth, the
+// local date (or the side of the birth's time of day) changes, or when a
+// round figure is reached.
+struct DayMemo {
+    struct Key {
+        std::int64_t birthMs = -1;
+        qint64 day = 0;
+        bool ahead = false, pastBirthTime = false;
+        bool operator==(const Key &o) const
+        {
+            return birthMs == o.birthMs && day == o.day && ahead == o.ahead && pastBirthTime == o.pastBirthTime;
+        }
+    };
+    std::optional<Key> key;
+    std::array<QString, 4> text, tip; // ExactAge, NextBirthday, LunarDateField, LunarBirthday
+    // The next round figure holds for the birth from `from` until `until`.
+    std::int64_t milestoneBirth = -1, from = 0, until = -1;
+    QString milestoneText, milestoneTip;
+};
+
 // Fills `out` step by step, in the order of the fields above; a throwing
 // step leaves `filled` at the fields written before it. `seps` words a
-// conversion error.
+// conversion error; `memo` keeps the day-level results between readings.
 void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
-              const ChineseLookup &chinese, const moments::Separators &seps = {});
+              const ChineseLookup &chinese, const moments::Separators &seps = {}, DayMemo *memo = nullptr);
 
 // The date, time and decimal separators of the current locale, read once,
 // for the words of a conversion error.

@@ -233,7 +233,7 @@ void TestReading::whole()
     const moments::TDateTime at = moments::EncodeMoment(nd.year(), nd.month(), nd.day(), nt.hour(), nt.minute(),
                                                         nt.second(), nt.msec());
     reading::Reading r;
-    reading::readInto(r, birth.date(), birth.time(), at, {lookup, {}, {}});
+    reading::readInto(r, birth.date(), birth.time(), at, {lookup, {}, {}, {}, {}, {}});
     QCOMPARE(r.filled, int(reading::FieldCount));
     QStringList shown(r.text.begin(), r.text.end());
     QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("signe"));
@@ -249,7 +249,7 @@ void TestReading::failingStepKeepsEarlierFields()
     r.text.fill(QStringLiteral("avant"));
     const auto failing = [](int, int, int) -> reading::ChineseSign { throw std::runtime_error("table"); };
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             reading::readInto(r, QDate(1990, 7, 15), QTime(8, 30), 46000.5, {failing, {}, {}}));
+                             reading::readInto(r, QDate(1990, 7, 15), QTime(8, 30), 46000.5, {failing, {}, {}, {}, {}, {}}));
     QCOMPARE(r.filled, 2); // the western sign and element, written before the Chinese step
     QCOMPARE(r.text[reading::Sign], QStringLiteral("Cancer"));
     QCOMPARE(r.text[reading::Years], QStringLiteral("avant"));
@@ -269,7 +269,7 @@ void TestReading::sizingCoversEveryReading()
             return reading::ChineseSign{QStringLiteral("signe %1").arg(y % 2), QStringLiteral("élément")};
         },
         [] { return QStringList{QStringLiteral("signe 0"), QStringLiteral("signe 1")}; },
-        [] { return QStringList{QStringLiteral("élément")}; }};
+        [] { return QStringList{QStringLiteral("élément")}; }, {}, {}, {}};
     const QList<int> counts{reading::Years, reading::Months, reading::Weeks, reading::Days,
                             reading::Hours, reading::Minutes, reading::Seconds};
     std::array<QStringList, reading::FieldCount> possible;

@@ -123,6 +123,21 @@ TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     }
 }
 
+void TStyledCustomEdit::setTip(const QString &tip)
+{
+    if (tip == toolTip())
+        return;
+    setToolTip(tip);
+    setAccessibleDescription(tip.isEmpty() ? m_groupTitle : tip);
+}
+
+void TStyledCustomEdit::setGroupTitle(const QString &title)
+{
+    m_groupTitle = title;
+    if (toolTip().isEmpty())
+        setAccessibleDescription(title);
+}
+
 QMenu *TStyledCustomEdit::createFrenchMenu()
 {
     auto *menu = new QMenu(this);

@@ -28,6 +28,13 @@ public:
     // enabled for the current selection and clipboard. Caller owns it.
     QMenu *createFrenchMenu();
 
+    // What the value stands for in full, or why it is empty: the tooltip,
+    // and what a screen reader hears after the value (else the group's
+    // title). An unchanged tip is left alone.
+    void setTip(const QString &tip);
+    // The title of the group that the field opens, heard where no tip is.
+    void setGroupTitle(const QString &title);
+
     // The width that shows `text` whole in this field's font.
     int widthFor(const QString &text) const;
 
@@ -54,4 +61,5 @@ private:
     QPoint m_pressAt; // global
     QObject *m_line = nullptr; // QLineEdit's own text control
     bool m_writing = false;
+    QString m_groupTitle;
 };

@@ -67,9 +67,9 @@ QWidget *TResultList::addRow(const Row &row)
     if (row.kind == Kind::Value && !m_header.isEmpty()) {
         // The group's title is heard with its first result, where the
         // result's own name does not say it already.
-        QWidget *value = m_fields[row.field];
+        TStyledCustomEdit *value = m_fields[row.field];
         if (value->accessibleName() != m_header)
-            value->setAccessibleDescription(m_header);
+            value->setGroupTitle(m_header);
         m_header.clear();
     }
     m_rows << rowWidget;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     reading::Reading r;
     reading::readInto(r, b, t, nowMoment, {[](int, int, int) {
         return reading::ChineseSign{QStringLiteral("Rat"), QStringLiteral("Métal")};
-    }, {}, {}});
+    }, {}, {}, {}, {}, {}});
     if (r.filled != reading::FieldCount)
         wrong("fields filled", birth, now, QString::number(r.filled), QString::number(reading::FieldCount));
 

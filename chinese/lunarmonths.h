@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
+// The Chinese lunisolar calendar from a compiled table of lunar years
+// (tools/lunar/ makes its rows): a Gregorian date's lunar month and day,
+// and the next Gregorian date of a lunar birthday. Plain C++: no clock, no
+// start-up cost.
+#pragma once
+
+#include <optional>
+
+namespace chinese {
+
+struct Civil {
+    int year = 0, month = 0, day = 0;
+};
+inline bool operator==(const Civil &a, const Civil &b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+struct LunarDay {
+    int year = 0;  // the Gregorian year in which its lunar year begins
+    int month = 0; // 1..12
+    bool leap = false;
+    int day = 0;   // 1..30
+};
+
+// The Gregorian dates the table is known to be right for (checked day by
+// day against three published calendars); outside them nothing is read.
+constexpr Civil LunarFirst{1901, 1, 1}, LunarLast{2099, 12, 31};
+bool inLunarRange(const Civil &date);
+
+// The lunar day of `date`; nothing outside the range.
+std::optional<LunarDay> lunarDayOf(const Civil &date);
+
+// The first date on or after `from` when the lunar month and day of
+// `birth` come back: a leap-month birth in the ordinary month of the same
+// number, a 30th on the 29th where that month is short. Nothing when it
+// falls outside the range.
+std::optional<Civil> lunarAnniversary(const LunarDay &birth, const Civil &from);
+
+// Table facts: the lunar year's leap month (0: none), the length of one of
+// its months (0: no such month), its new year's day.
+int leapMonthOf(int lunarYear);
+int lunarMonthDays(int lunarYear, int month, bool leap);
+Civil lunarNewYear(int lunarYear);
+constexpr int FirstLunarYear = 1900, LastLunarYear = 2100;
+
+} // namespace chinese
