@@ -256,15 +256,24 @@ QStringList everyWeekday(const QString &before, const QString &after)
 
 QStringList exactAgeTexts(const ChineseLookup &)
 {
-    return {u"9998 ans, 11 mois, 30 jours"_qs, u"dans 9998 ans, 11 mois, 30 jours"_qs};
+    QStringList texts;
+    for (const QString &days : {u"1 jour"_qs, u"30 jours"_qs}) {
+        for (const QString &years : {u"1 an, "_qs, u"9998 ans, "_qs})
+            texts << years + u"11 mois, "_qs + days << u"dans "_qs + years + u"11 mois, "_qs + days;
+        texts << u"dans 11 mois, "_qs + days << u"dans "_qs + days;
+    }
+    return texts;
 }
 
 QStringList birthdayTexts(const ChineseLookup &)
 {
-    // A birth to come may be 3 652 058 days ahead.
-    return everyWeekday({}, u", 9999 ans, J-365"_qs) + everyWeekday({}, u", 9999 ans, demain"_qs)
-        + everyWeekday({}, u", naissance, J-3652058"_qs)
-        + QStringList{u"aujourd'hui, 9999 ans"_qs, u"aujourd'hui, naissance"_qs};
+    // A birth to come may be 3 652 058 days ahead; a birthday, 365.
+    QStringList texts{u"aujourd'hui, naissance"_qs};
+    for (const QString &age : {u"1 an"_qs, u"9999 ans"_qs}) {
+        texts << everyWeekday({}, u", "_qs + age + u", J-365"_qs) << everyWeekday({}, u", "_qs + age + u", demain"_qs)
+              << u"aujourd'hui, "_qs + age;
+    }
+    return texts + everyWeekday({}, u", naissance, J-3652058"_qs) + everyWeekday({}, u", naissance, demain"_qs);
 }
 
 QStringList milestoneTexts(const ChineseLookup &)

@@ -5,6 +5,7 @@
 // The Chinese year table: its rows, the lookups through SQLite, and
 // agreement between table and rule.
 #include "chinese_rows.h"
+#include "lunarmonths.h"
 #include "yeartable.h"
 
 #include <sqlite3.h>
@@ -26,6 +27,12 @@ private slots:
     void failures();
     void failureTexts_data();
     void failureTexts();
+    void lunarDays_data();
+    void lunarDays();
+    void leapMonths();
+    void newYearsAgreeWithYearTable();
+    void lunarAnniversaries_data();
+    void lunarAnniversaries();
 
 private:
     chinese::Database m_db;
@@ -229,5 +236,151 @@ void TestChinese::failureTexts()
     QCOMPARE(chinese::sqliteFailureText(code), text);
 }
 
+// The days on which the published calendars disagree, each settled by the
+// new moon or the principal term; then new years and day-30 months.
+void TestChinese::lunarDays_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    const struct {
+        const char *name;
+        QDate date;
+        int year, month;
+        bool leap;
+        int day;
+    } rows[] = {
+        // A leap month that ICU alone moves to the month after.
+        {"1917 leap 2nd month", {1917, 3, 23}, 1917, 2, true, 1},
+        {"1922 leap 5th month", {1922, 6, 25}, 1922, 5, true, 1},
+        {"1987 leap 6th month", {1987, 7, 26}, 1987, 6, true, 1},
+        {"1987 7th month", {1987, 8, 24}, 1987, 7, false, 1},
+        // New years that ICU puts a day late.
+        {"1954 new year", {1954, 2, 3}, 1954, 1, false, 1},
+        {"2027 new year", {2027, 2, 6}, 2027, 1, false, 1},
+        {"2027 new year's eve", {2027, 2, 5}, 2026, 12, false, 29},
+        // One month each that ICU alone starts a day apart.
+        {"1955 2nd month", {1955, 2, 22}, 1955, 2, false, 1},
+        {"1999 12th month", {1999, 1, 17}, 1998, 12, false, 1},
+        {"2012 7th month", {2012, 8, 17}, 2012, 7, false, 1},
+        {"2018 9th month's 30th", {2018, 11, 7}, 2018, 9, false, 30},
+        {"2030 12th month's 30th", {2030, 2, 2}, 2029, 12, false, 30},
+        {"2070 2nd month", {2070, 3, 12}, 2070, 2, false, 1},
+        // One month each that python3-lunardate alone starts a day apart.
+        {"1933 leap 5th month's 30th", {1933, 7, 22}, 1933, 5, true, 30},
+        {"1933 6th month", {1933, 7, 23}, 1933, 6, false, 1},
+        {"1954 11th month", {1954, 11, 25}, 1954, 11, false, 1},
+        {"1956 11th month", {1956, 12, 2}, 1956, 11, false, 1},
+        {"1978 7th month's 30th", {1978, 9, 2}, 1978, 7, false, 30},
+        {"2057 8th month's 30th", {2057, 9, 28}, 2057, 8, false, 30},
+        // Where the three agree against the computed new moon, the table
+        // follows them (the Qing calendar; a new moon at midnight).
+        {"1906 3rd month's 30th", {1906, 4, 23}, 1906, 3, false, 30},
+        {"2097 7th month", {2097, 8, 7}, 2097, 7, false, 1},
+        // Dates people know.
+        {"2026 new year", {2026, 2, 17}, 2026, 1, false, 1},
+        {"2027 mid-autumn", {2027, 9, 15}, 2027, 8, false, 15},
+        {"2033 leap 11th month", {2033, 12, 22}, 2033, 11, true, 1},
+        {"first day", {1901, 1, 1}, 1900, 11, false, 11},
+        {"last day", {2099, 12, 31}, 2099, 11, false, 20},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << r.date << r.year << r.month << r.leap << r.day;
+}
+
+void TestChinese::lunarDays()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    const auto d = chinese::lunarDayOf({date.year(), date.month(), date.day()});
+    QVERIFY(d);
+    QCOMPARE(d->year, year);
+    QCOMPARE(d->month, month);
+    QCOMPARE(d->leap, leap);
+    QCOMPARE(d->day, day);
+}
+
+void TestChinese::leapMonths()
+{
+    // Every leap month from 1901 to 2099 and its length.
+    const int leaps[][3] = {
+        {1903, 5, 29}, {1906, 4, 30}, {1909, 2, 29}, {1911, 6, 29}, {1914, 5, 30}, {1917, 2, 29}, {1919, 7, 30},
+        {1922, 5, 29}, {1925, 4, 30}, {1928, 2, 29}, {1930, 6, 29}, {1933, 5, 30}, {1936, 3, 30}, {1938, 7, 30},
+        {1941, 6, 30}, {1944, 4, 30}, {1947, 2, 29}, {1949, 7, 29}, {1952, 5, 30}, {1955, 3, 30}, {1957, 8, 29},
+        {1960, 6, 29}, {1963, 4, 29}, {1966, 3, 29}, {1968, 7, 29}, {1971, 5, 29}, {1974, 4, 29}, {1976, 8, 29},
+        {1979, 6, 30}, {1982, 4, 29}, {1984, 10, 29}, {1987, 6, 29}, {1990, 5, 29}, {1993, 3, 29}, {1995, 8, 29},
+        {1998, 5, 29}, {2001, 4, 29}, {2004, 2, 29}, {2006, 7, 29}, {2009, 5, 29}, {2012, 4, 29}, {2014, 9, 29},
+        {2017, 6, 30}, {2020, 4, 29}, {2023, 2, 29}, {2025, 6, 29}, {2028, 5, 29}, {2031, 3, 29}, {2033, 11, 29},
+        {2036, 6, 30}, {2039, 5, 29}, {2042, 2, 29}, {2044, 7, 29}, {2047, 5, 30}, {2050, 3, 30}, {2052, 8, 29},
+        {2055, 6, 30}, {2058, 4, 30}, {2061, 3, 29}, {2063, 7, 29}, {2066, 5, 29}, {2069, 4, 29}, {2071, 8, 29},
+        {2074, 6, 29}, {2077, 4, 29}, {2080, 3, 29}, {2082, 7, 29}, {2085, 5, 30}, {2088, 4, 29}, {2090, 8, 29},
+        {2093, 6, 30}, {2096, 4, 29}, {2099, 2, 29},
+    };
+    QMap<int, QPair<int, int>> expected;
+    for (const auto &l : leaps)
+        expected[l[0]] = {l[1], l[2]};
+    for (int year = 1901; year <= 2099; ++year) {
+        const auto e = expected.value(year);
+        QCOMPARE(chinese::leapMonthOf(year), e.first);
+        QCOMPARE(chinese::lunarMonthDays(year, e.first, true), e.second);
+        // 12 or 13 months of 29 or 30 days: 353 to 355 days, or 383 to 385.
+        int days = e.second;
+        for (int month = 1; month <= 12; ++month) {
+            const int length = chinese::lunarMonthDays(year, month, false);
+            QVERIFY(length == 29 || length == 30);
+            days += length;
+        }
+        QVERIFY2((days >= 353 && days <= 355) || (days >= 383 && days <= 385), qPrintable(QString::number(year)));
+    }
+    QCOMPARE(chinese::lunarMonthDays(2033, 10, true), 0); // no such month
+}
+
+void TestChinese::newYearsAgreeWithYearTable()
+{
+    for (const ChineseRow &row : chineseRows()) {
+        const chinese::Civil newYear = chinese::lunarNewYear(row.start.year());
+        QCOMPARE(QDate(newYear.year, newYear.month, newYear.day), row.start);
+    }
+}
+
+void TestChinese::lunarAnniversaries_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("expected"); // invalid: none within the calendar
+    QTest::newRow("ordinary") << 8 << false << 15 << QDate(2026, 12, 16) << QDate(2027, 9, 15);
+    QTest::newRow("on the day itself") << 1 << false << 1 << QDate(2027, 2, 6) << QDate(2027, 2, 6);
+    QTest::newRow("the day after") << 1 << false << 1 << QDate(2027, 2, 7) << QDate(2028, 1, 26);
+    QTest::newRow("leap month in its ordinary month, day 30 on a 29")
+        << 5 << true << 30 << QDate(2026, 12, 16) << QDate(2027, 7, 3);
+    QTest::newRow("30th of a short 12th month") << 12 << false << 30 << QDate(2026, 12, 16) << QDate(2027, 2, 5);
+    QTest::newRow("30th of a long 12th month") << 12 << false << 30 << QDate(2029, 3, 1) << QDate(2030, 2, 2);
+    QTest::newRow("past the calendar") << 12 << false << 30 << QDate(2099, 12, 1) << QDate();
+    QTest::newRow("before the calendar") << 1 << false << 1 << QDate(1900, 12, 31) << QDate();
+}
+
+void TestChinese::lunarAnniversaries()
+{
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    QFETCH(QDate, from);
+    QFETCH(QDate, expected);
+    const auto found = chinese::lunarAnniversary({1990, month, leap, day}, {from.year(), from.month(), from.day()});
+    QCOMPARE(found.has_value(), expected.isValid());
+    if (found)
+        QCOMPARE(QDate(found->year, found->month, found->day), expected);
+    QVERIFY(!chinese::lunarDayOf({1900, 12, 31}));
+    QVERIFY(!chinese::lunarDayOf({2100, 1, 1}));
+}
+
 QTEST_GUILESS_MAIN(TestChinese)
 #include "tst_chinese.moc"
+

@@ -7,8 +7,12 @@
 #include "calculators.h"
 #include "reading.h"
 
+Q_DECLARE_METATYPE(std::optional<reading::LunarDay>)
+
 #include <QDateTime>
 #include <QtTest>
+
+#include <optional>
 
 class TestReading : public QObject {
     Q_OBJECT
@@ -25,6 +29,13 @@ private slots:
     void whole();
     void failingStepKeepsEarlierFields();
     void sizingCoversEveryReading();
+    void dayRows_data();
+    void dayRows();
+    void roundFigureAtItsSecond_data();
+    void roundFigureAtItsSecond();
+    void lunarRows_data();
+    void lunarRows();
+    void dayRowsFollowTheClock();
 };
 
 namespace {
@@ -52,6 +63,46 @@ const char *const signOrder[] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Li
 const char *const elementOrder[] = {"Feu", "Terre", "Air", "Eau"};
 const char *const stones[] = {"Grenat", "Améthyste", "Aigue-marine", "Diamant", "Émeraude", "Perle",
                               "Rubis", "Péridot", "Saphir", "Opale", "Topaze", "Turquoise"};
+
+moments::TDateTime momentOf(const QDateTime &at)
+{
+    const QDate d = at.date();
+    const QTime t = at.time();
+    return moments::EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+}
+
+reading::Reading readAt(const QDateTime &birth, const QDateTime &now, const reading::ChineseLookup &chinese = {},
+                        reading::DayMemo *memo = nullptr)
+{
+    reading::Reading r;
+    reading::readInto(r, birth.date(), birth.time(), momentOf(now), chinese, {}, memo);
+    return r;
+}
+
+QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+// `text` can be drawn within `widest`: the same words, each number of no
+// more digits or digit groups (the window measures every digit as the
+// widest one).
+bool fitsWithin(const QString &text, const QString &widest)
+{
+    const auto numeric = [](QChar c) { return c.isDigit() || c == u'\u202F'; };
+    qsizetype i = 0, j = 0;
+    while (i < text.size() && j < widest.size()) {
+        if (text[i] == widest[j] || (text[i].isDigit() && widest[j].isDigit()))
+            ++i, ++j;
+        else if (numeric(widest[j]))
+            ++j;
+        else
+            return false;
+    }
+    while (j < widest.size() && numeric(widest[j]))
+        ++j;
+    return i == text.size() && j == widest.size();
+}
 
 template <std::size_t N>
 QString lookUp(const From (&table)[N], const QDate &d)
@@ -200,20 +251,24 @@ void TestReading::whole_data()
     QTest::addColumn<int>("icon");
     QTest::newRow("started at 14:30:10")
         << QDateTime(QDate(2026, 12, 15), QTime(0, 0)) << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
-        << QStringList{"Sagittaire", "Feu", "Loutre", "Turquoise", "1", "1", "0", "0", "0", "0", "14", "870", "52210"}
+        << QStringList{"Sagittaire", "Feu", "Loutre", "Turquoise", "1", "1", "0", "0", "0", "0", "14", "870", "52210",
+                       "0 an, 0 mois, 0 jour", "aujourd'hui, naissance", "900 minutes, mar. 15/12/2026", "", ""}
         << 8;
     QTest::newRow("birth in the future")
         << QDateTime(QDate(2030, 1, 2), QTime(0, 0)) << QDateTime(QDate(2029, 12, 31), QTime(12, 0))
-        << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "8", "7", "0", "0", "0", "1", "36", "2160", "129600"}
+        << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "8", "7", "0", "0", "0", "1", "36", "2160", "129600",
+                       "dans 1 jour", "mer. 02/01/2030, naissance, J-2", "aucun avant la naissance", "", ""}
         << 9;
     QTest::newRow("across the origin")
         << QDateTime(QDate(1899, 12, 29), QTime(18, 0)) << QDateTime(QDate(1899, 12, 30), QTime(6, 0))
-        << QStringList{"Capricorne", "Terre", "Loutre", "Turquoise", "5", "5", "0", "0", "0", "0", "12", "720", "43200"}
+        << QStringList{"Capricorne", "Terre", "Loutre", "Turquoise", "5", "5", "0", "0", "0", "0", "12", "720", "43200",
+                       "0 an, 0 mois, 0 jour", "sam. 29/12/1900, 1 an, J-364", "800 minutes, sam. 30/12/1899", "", ""}
         << 9;
     QTest::newRow("the whole calendar")
         << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
         << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "3", "2", "9998", "119985", "521722",
-                       "3652058", "87649415", "5258964959", "315537897599"}
+                       "3652058", "87649415", "5258964959", "315537897599",
+                       "9998 ans, 11 mois, 30 jours", "", "", "", ""}
         << 9;
 }
 
@@ -289,11 +344,186 @@ void TestReading::sizingCoversEveryReading()
                 const QStringList &texts = possible[std::size_t(f)];
                 if (counts.contains(f))
                     QVERIFY2(text.size() <= texts.first().size(), qPrintable(text));
+                else if (f >= reading::ExactAge)
+                    QVERIFY2(text.isEmpty() || std::any_of(texts.begin(), texts.end(),
+                                                           [&](const QString &w) { return fitsWithin(text, w); }),
+                             qPrintable(QString::number(f) + u' ' + text));
                 else
                     QVERIFY2(texts.contains(text), qPrintable(QString::number(f) + u' ' + text));
             }
         }
     }
+}
+
+void TestReading::dayRows_data()
+{
+    QTest::addColumn<QDateTime>("birth");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    const int age = reading::ExactAge, next = reading::NextBirthday;
+    QTest::newRow("age: 29 February, the day before its common-year anniversary")
+        << at(2000, 2, 29, 10) << at(2001, 2, 28, 9, 59, 59) << age << "0 an, 11 mois, 29 jours";
+    QTest::newRow("age: 29 February, on 28 February at the birth time")
+        << at(2000, 2, 29, 10) << at(2001, 2, 28, 10) << age << "1 an, 0 mois, 0 jour";
+    QTest::newRow("age: 29 February, a leap year's 28 February")
+        << at(2000, 2, 29) << at(2004, 2, 28, 12) << age << "3 ans, 11 mois, 30 jours";
+    QTest::newRow("age: 29 February, a leap year's 29 February")
+        << at(2000, 2, 29) << at(2004, 2, 29) << age << "4 ans, 0 mois, 0 jour";
+    QTest::newRow("age: born on the 31st, February's last day")
+        << at(2023, 1, 31) << at(2023, 2, 28) << age << "0 an, 1 mois, 0 jour";
+    QTest::newRow("age: born on the 31st, 30 March")
+        << at(2023, 1, 31) << at(2023, 3, 30, 12) << age << "0 an, 1 mois, 30 jours";
+    QTest::newRow("age: born on the 31st, 31 March")
+        << at(2023, 1, 31) << at(2023, 3, 31) << age << "0 an, 2 mois, 0 jour";
+    QTest::newRow("age: 31 December to 1 January, before the birth time")
+        << at(1999, 12, 31, 23) << at(2000, 1, 1, 22, 59, 59) << age << "0 an, 0 mois, 0 jour";
+    QTest::newRow("age: 31 December to 1 January, at the birth time")
+        << at(1999, 12, 31, 23) << at(2000, 1, 1, 23) << age << "0 an, 0 mois, 1 jour";
+    QTest::newRow("age: birthday, before the birth time")
+        << at(1990, 7, 15, 8, 30) << at(2027, 7, 15, 8, 29, 59) << age << "36 ans, 11 mois, 29 jours"; // June has 30 days
+    QTest::newRow("age: birthday, at the birth time")
+        << at(1990, 7, 15, 8, 30) << at(2027, 7, 15, 8, 30) << age << "37 ans, 0 mois, 0 jour";
+    QTest::newRow("age: a birth to come")
+        << at(2027, 3, 7) << at(2026, 12, 16, 12) << age << "dans 2 mois, 18 jours";
+    QTest::newRow("age: a birth years ahead")
+        << at(2030, 1, 1) << at(2026, 12, 16) << age << "dans 3 ans, 0 mois, 16 jours";
+    QTest::newRow("age: the last day of 9999")
+        << at(1, 1, 1) << at(9999, 12, 31, 23, 59, 59) << age << "9998 ans, 11 mois, 30 jours";
+    QTest::newRow("birthday: 211 days ahead")
+        << at(1990, 7, 15, 8, 30) << at(2026, 12, 16, 12) << next << "jeu. 15/07/2027, 37 ans, J-211";
+    QTest::newRow("birthday: the day before")
+        << at(1990, 7, 15, 8, 30) << at(2027, 7, 14, 23, 59, 59) << next << "jeu. 15/07/2027, 37 ans, demain";
+    QTest::newRow("birthday: today, before the birth time")
+        << at(1990, 7, 15, 8, 30) << at(2027, 7, 15) << next << "aujourd'hui, 37 ans";
+    QTest::newRow("birthday: today, after the birth time")
+        << at(1990, 7, 15, 8, 30) << at(2027, 7, 15, 23, 59, 59) << next << "aujourd'hui, 37 ans";
+    QTest::newRow("birthday: the day after")
+        << at(1990, 7, 15, 8, 30) << at(2027, 7, 16) << next << "sam. 15/07/2028, 38 ans, J-365";
+    QTest::newRow("birthday: 29 February in a common year")
+        << at(2000, 2, 29) << at(2001, 2, 1) << next << "mer. 28/02/2001, 1 an, J-27";
+    QTest::newRow("birthday: 29 February in a leap year")
+        << at(2000, 2, 29) << at(2004, 2, 28) << next << "dim. 29/02/2004, 4 ans, demain";
+    QTest::newRow("birthday: over 31 December")
+        << at(1990, 1, 1) << at(2026, 12, 31) << next << "ven. 01/01/2027, 37 ans, demain";
+    QTest::newRow("birthday: a birth to come is the birth")
+        << at(2027, 3, 7) << at(2026, 12, 16) << next << "dim. 07/03/2027, naissance, J-81";
+    QTest::newRow("birthday: born today")
+        << at(2026, 12, 16, 20) << at(2026, 12, 16, 8) << next << "aujourd'hui, naissance";
+    QTest::newRow("birthday: on 31/12/9999")
+        << at(2000, 12, 31) << at(9999, 12, 30) << next << "ven. 31/12/9999, 7999 ans, demain";
+    QTest::newRow("birthday: past 31/12/9999")
+        << at(2000, 6, 1) << at(9999, 12, 30) << next << "";
+    QTest::newRow("round figure: a birth to come")
+        << at(2027, 3, 7) << at(2026, 12, 16) << int(reading::NextMilestone) << "aucun avant la naissance";
+    QTest::newRow("round figure: none before 31/12/9999")
+        << at(9999, 12, 1) << at(9999, 12, 31) << int(reading::NextMilestone) << "";
+}
+
+void TestReading::dayRows()
+{
+    QFETCH(QDateTime, birth);
+    QFETCH(QDateTime, now);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    const reading::Reading r = readAt(birth, now);
+    QCOMPARE(r.text[std::size_t(field)], text);
+    // An empty row says why.
+    QCOMPARE(r.tip[std::size_t(field)].isEmpty(), field == reading::ExactAge);
+}
+
+void TestReading::roundFigureAtItsSecond_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("seconds");
+    // Born 15/07/1990 at 08:30: a billion seconds on 23/03/2022 at 10:16:40.
+    QTest::newRow("one second before") << at(2022, 3, 23, 10, 16, 39)
+                                       << "1\u202F000\u202F000\u202F000 secondes, mer. 23/03/2022" << "999999999";
+    QTest::newRow("at the second") << at(2022, 3, 23, 10, 16, 40) << "400 mois, mar. 14/11/2023" << "1000000000";
+}
+
+void TestReading::roundFigureAtItsSecond()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, figure);
+    QFETCH(QString, seconds);
+    const QDateTime birth = at(1990, 7, 15, 8, 30);
+    // The same with a memo carried from one second to the next.
+    reading::DayMemo memo;
+    readAt(birth, now.addSecs(-1), {}, &memo);
+    for (reading::DayMemo *m : {static_cast<reading::DayMemo *>(nullptr), &memo}) {
+        const reading::Reading r = readAt(birth, now, {}, m);
+        QCOMPARE(r.text[reading::NextMilestone], figure);
+        QCOMPARE(r.text[reading::Seconds], seconds);
+    }
+    const QStringList lines = readAt(birth, now).tip[reading::NextMilestone].split(u'\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QStringLiteral("40 ans : lun. 15/07/2030 à 08:30:00"));
+    QCOMPARE(lines[5], QStringLiteral("20\u202F000\u202F000 minutes : lun. 24/07/2028 à 05:50:00"));
+}
+
+void TestReading::lunarRows_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<std::optional<reading::LunarDay>>("born"); // what the calendar reads the birth as
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("anniversary");
+    const QDateTime now = at(2026, 12, 16);
+    QTest::newRow("leap month") << now << std::optional(reading::LunarDay{1990, 5, true, 23})
+                                << "23e jour du 5e mois intercalaire" << "lun. 01/03/2027, J-75";
+    QTest::newRow("first day") << now << std::optional(reading::LunarDay{1990, 1, false, 1})
+                               << "1er jour du 1er mois" << "lun. 01/03/2027, J-75";
+    QTest::newRow("the anniversary today") << at(2027, 3, 1, 23) << std::optional(reading::LunarDay{1990, 11, false, 30})
+                                           << "30e jour du 11e mois" << "aujourd'hui";
+    QTest::newRow("outside the calendar") << now << std::optional<reading::LunarDay>() << "" << "";
+}
+
+void TestReading::lunarRows()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(std::optional<reading::LunarDay>, born);
+    QFETCH(QString, date);
+    QFETCH(QString, anniversary);
+    reading::ChineseLookup chinese;
+    chinese.lunarDayOf = [&](const QDate &d) { return d == QDate(1990, 6, 15) ? born : std::nullopt; };
+    // Every anniversary on 1 March 2027, for the test.
+    chinese.lunarAnniversary = [](const reading::LunarDay &, const QDate &) { return std::optional(QDate(2027, 3, 1)); };
+    chinese.lunarRange = QStringLiteral("hors du calendrier");
+    const reading::Reading r = readAt(at(1990, 6, 15, 8), now, chinese);
+    QCOMPARE(r.text[reading::LunarDateField], date);
+    QCOMPARE(r.text[reading::LunarBirthday], anniversary);
+    if (!born) {
+        QCOMPARE(r.tip[reading::LunarDateField], chinese.lunarRange);
+        QCOMPARE(r.tip[reading::LunarBirthday], chinese.lunarRange);
+    }
+}
+
+// With a memo kept between readings, as the window keeps it, each
+// day-level row still turns at its second.
+void TestReading::dayRowsFollowTheClock()
+{
+    reading::DayMemo memo;
+    const QDateTime birth = at(1990, 7, 15, 8, 30);
+    const struct {
+        QDateTime now;
+        const char *age, *next;
+    } steps[] = {
+        {at(2027, 7, 14, 23, 59, 59), "36 ans, 11 mois, 29 jours", "jeu. 15/07/2027, 37 ans, demain"},
+        {at(2027, 7, 15, 0, 0, 0), "36 ans, 11 mois, 29 jours", "aujourd'hui, 37 ans"},
+        {at(2027, 7, 15, 8, 29, 59), "36 ans, 11 mois, 29 jours", "aujourd'hui, 37 ans"},
+        {at(2027, 7, 15, 8, 30, 0), "37 ans, 0 mois, 0 jour", "aujourd'hui, 37 ans"},
+        {at(2027, 7, 16, 0, 0, 0), "37 ans, 0 mois, 0 jour", "sam. 15/07/2028, 38 ans, J-365"},
+        {at(2027, 7, 15, 8, 29, 59), "36 ans, 11 mois, 29 jours", "aujourd'hui, 37 ans"}, // the clock set back
+    };
+    for (const auto &step : steps) {
+        const reading::Reading r = readAt(birth, step.now, {}, &memo);
+        QCOMPARE(r.text[reading::ExactAge], QString::fromUtf8(step.age));
+        QCOMPARE(r.text[reading::NextBirthday], QString::fromUtf8(step.next));
+    }
+    // Another birth at the same moment is read afresh.
+    QCOMPARE(readAt(at(1990, 7, 16, 8, 30), at(2027, 7, 15, 8, 30), {}, &memo).text[reading::ExactAge],
+             QStringLiteral("36 ans, 11 mois, 29 jours"));
 }
 
 QTEST_APPLESS_MAIN(TestReading)
