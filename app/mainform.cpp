@@ -20,6 +20,8 @@
 #include "ui_mainform.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
@@ -130,6 +132,15 @@ void TMainForm::addKeys()
     quit->setShortcuts(quitKeys);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
+    // Every row at once, as plain text: from any control of the results'
+    // page, and from each result's menu.
+    auto *copyAll = new QAction(QStringLiteral("Copier tout"), ui->TabItemMain);
+    copyAll->setObjectName(QStringLiteral("actCopyAll"));
+    copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyAll, &QAction::triggered, this, &TMainForm::copyAll);
+    ui->TabItemMain->addAction(copyAll);
+    m_list->setCopyAllAction(copyAll);
     // Escape or Alt+Left leave the About tab, as its back button does, when
     // no control of the page took the key first (an open list closes, and
     // the tab stays): the page's own key, as a dialog takes Escape. The back
@@ -267,6 +278,12 @@ QSize TMainForm::contentSize()
     const QSize target(std::max(233, around.width() + content.width()),
                        std::max(615, around.height() + content.height()));
     return target.expandedTo(minimumSizeHint());
+}
+
+void TMainForm::copyAll()
+{
+    QGuiApplication::clipboard()->setText(m_list->plainText() + u'\n' + lblStatusText->accessibleDescription()
+                                          + u" : "_qs + lblStatusText->text());
 }
 
 void TMainForm::showAbout()

@@ -65,6 +65,8 @@ private:
     void orderTabStops();
     void loadChineseYearTable();
     void startInputs();
+    // Every input and result, then the status clock, to the clipboard.
+    void copyAll();
     // cmdAboutClick: the About box, modal.
     void showAbout();
     // SpeedButton1Click / SpeedButton2Click: the About tab, the results.

@@ -11,9 +11,12 @@
 #include "statustext.h"
 #include "about.h"
 #include "inputs.h"
+#include "resultfield.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QDateEdit>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -60,6 +63,8 @@ private slots:
     void maxWindowHeight();
     void statusClockReadByScreenReader();
     void signIconReadableOnDarkPalette();
+    void copyAll();
+    void tipsHeardAsDescriptions();
 
 private:
     QStringList m_boxes;
@@ -198,8 +203,9 @@ void TestMainForm::keyboardOnly()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "Datepiker"));
     const QStringList expected{"Datepiker", "TimePicker", "lblYear", "lblMonth", "lblWeek", "lblDay",
-                               "lblHour", "lblMinute", "lblSecond", "lblSign", "lblElement",
-                               "lblChineseSign", "lblChineseElement", "lblIndian", "lblStone",
+                               "lblHour", "lblMinute", "lblSecond", "lblExactAge", "lblNextBirthday",
+                               "lblNextMilestone", "lblSign", "lblElement", "lblChineseSign", "lblChineseElement",
+                               "lblLunarDate", "lblLunarBirthday", "lblIndian", "lblStone",
                                "lblLifePath", "lblPersonnalYear", button, "Datepiker"};
     QStringList stops;
     for (int i = 0; i < 60; ++i) {
@@ -236,7 +242,7 @@ void TestMainForm::rowsTakeTheDateInputsHeight()
         ++rows;
         QCOMPARE(row->height(), h);
     }
-    QCOMPARE(rows, 26);
+    QCOMPARE(rows, 32);
 }
 
 void TestMainForm::dateInputRangeEnds()
@@ -298,7 +304,9 @@ void TestMainForm::accessibleNames()
     const QList<QPair<const char *, const char *>> names{
         {"Datepiker", "Date de naissance"}, {"TimePicker", "Heure de naissance"}, {"lblYear", "Années"},
         {"lblMonth", "Mois"}, {"lblWeek", "Semaines"}, {"lblDay", "Jours"}, {"lblHour", "Heures"},
-        {"lblMinute", "Minutes"}, {"lblSecond", "Secondes"}, {"lblSign", "Signe astrologique"},
+        {"lblMinute", "Minutes"}, {"lblSecond", "Secondes"}, {"lblExactAge", "Âge exact"},
+        {"lblNextBirthday", "Prochain anniversaire"}, {"lblNextMilestone", "Prochain cap"},
+        {"lblLunarDate", "Date lunaire"}, {"lblLunarBirthday", "Anniversaire lunaire"}, {"lblSign", "Signe astrologique"},
         {"lblElement", "Élément astrologique"}, {"imgSymbol", "Symbole astrologique"},
         {"lblChineseSign", "Signe chinois"}, {"lblChineseElement", "Élément chinois"},
         {"lblIndian", "Signe amérindien"}, {"lblStone", "Pierre de naissance"},
@@ -310,6 +318,7 @@ void TestMainForm::accessibleNames()
     // A group's title is heard with its first result, unless the result's
     // name says it already.
     const QList<QPair<const char *, const char *>> groups{
+        {"lblExactAge", "Anniversaires"}, {"lblLunarDate", ""},
         {"lblSign", "Astrologie occidentale"}, {"lblElement", ""}, {"lblChineseSign", "Astrologie chinoise"},
         {"lblIndian", ""}, {"lblStone", ""}, {"lblLifePath", "Numérologie"}, {"lblPersonnalYear", ""}};
     for (const auto &[object, group] : groups)
@@ -678,6 +687,62 @@ void TestMainForm::signIconReadableOnDarkPalette()
     QVERIFY(lighterSeen);
     // A light window keeps the picture as it is.
     QCOMPARE(TGlyph::readableOn(picture, Qt::white), picture);
+}
+
+// Ctrl+Shift+C anywhere in the results' page, or "Copier tout" in a
+// result's menu: every row as "Nom : valeur", the inputs first, the clock last.
+void TestMainForm::copyAll()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
+    child<QTimeEdit>(form.get(), "TimePicker")->setTime(QTime(8, 30));
+    auto *stone = child<TStyledCustomEdit>(form.get(), "lblStone");
+    stone->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(stone, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 23);
+    QCOMPARE(lines.first(), QStringLiteral("Date de naissance : ") + child<QDateEdit>(form.get(), "Datepiker")->text());
+    QCOMPARE(lines[1], QStringLiteral("Heure de naissance : 08:30:00"));
+    QVERIFY(lines.contains(QStringLiteral("Âge exact : 36 ans, 5 mois, 1 jour")));
+    QVERIFY(lines.contains(QStringLiteral("Prochain anniversaire : jeu. 15/07/2027, 37 ans, J-211")));
+    QVERIFY(lines.contains(QStringLiteral("Pierre de naissance : Rubis")));
+    QVERIFY(lines.last().startsWith(QStringLiteral("Date et heure : ")));
+    QCOMPARE(lines.last().mid(16), child<QLabel>(form.get(), "lblStatusText")->text());
+    // The same entry closes each result's menu, with its keys.
+    std::unique_ptr<QMenu> menu(stone->createFrenchMenu());
+    QAction *last = menu->actions().last();
+    QCOMPARE(last->text(), QStringLiteral("Copier tout"));
+    QCOMPARE(last->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // From the date input too.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(child<QWidget>(form.get(), "Datepiker"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 22);
+}
+
+// What a day-level row stands for in full is its tooltip, and what a
+// screen reader hears after it; a row without one keeps its group's title.
+void TestMainForm::tipsHeardAsDescriptions()
+{
+    auto form = makeForm(std::make_shared<TDateTime>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
+    auto *next = child<TStyledCustomEdit>(form.get(), "lblNextBirthday");
+    QCOMPARE(next->toolTip(), QStringLiteral("Jeudi 15 juillet 2027 : 37 ans, dans 211 jours"));
+    QCOMPARE(next->accessibleDescription(), next->toolTip());
+    auto *age = child<TStyledCustomEdit>(form.get(), "lblExactAge");
+    QCOMPARE(age->toolTip(), QString());
+    QCOMPARE(age->accessibleDescription(), QStringLiteral("Anniversaires"));
+    // Outside the lunar calendar: empty, and the tip says why.
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1850, 1, 1));
+    auto *lunar = child<TStyledCustomEdit>(form.get(), "lblLunarDate");
+    QCOMPARE(lunar->text(), QString());
+    QCOMPARE(lunar->toolTip(), QStringLiteral("Le calendrier lunaire n'est connu ici que du 01/01/1901 au 31/12/2099."));
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1933, 7, 22));
+    QCOMPARE(lunar->text(), QStringLiteral("30e jour du 5e mois intercalaire"));
+    QCOMPARE(child<TStyledCustomEdit>(form.get(), "lblLunarBirthday")->text(), QStringLiteral("sam. 03/07/2027, J-199"));
+    QCOMPARE(lunar->toolTip(), QString());
 }
 
 int main(int argc, char **argv)

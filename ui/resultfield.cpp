@@ -162,6 +162,10 @@ QMenu *TStyledCustomEdit::createFrenchMenu()
     pasteAction->setObjectName(QStringLiteral("paste"));
     del->setObjectName(QStringLiteral("delete"));
     all->setObjectName(QStringLiteral("selectall"));
+    if (m_copyAll) {
+        menu->addSeparator();
+        menu->addAction(m_copyAll);
+    }
     return menu;
 }
 

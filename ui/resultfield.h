@@ -8,6 +8,7 @@
 #include <QBasicTimer>
 #include <QLineEdit>
 
+class QAction;
 class QMenu;
 
 // A frameless, transparent, read-only line: selectable and copyable, never
@@ -25,8 +26,11 @@ public:
     void setValue(const QString &text);
 
     // Couper, Copier, Coller, Supprimer, a separator, Tout sélectionner,
-    // enabled for the current selection and clipboard. Caller owns it.
+    // enabled for the current selection and clipboard, then the owner's
+    // "Copier tout" where one is set. Caller owns it.
     QMenu *createFrenchMenu();
+    // The window's "Copier tout", offered after the field's own entries.
+    void setCopyAllAction(QAction *action) { m_copyAll = action; }
 
     // What the value stands for in full, or why it is empty: the tooltip,
     // and what a screen reader hears after the value (else the group's
@@ -62,4 +66,5 @@ private:
     QObject *m_line = nullptr; // QLineEdit's own text control
     bool m_writing = false;
     QString m_groupTitle;
+    QAction *m_copyAll = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "rowlabel.h"
 #include "signicons.h"
 
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -121,6 +122,23 @@ TStyledCustomEdit *TResultList::field(int field) const
 {
     const auto it = m_fields.find(field);
     return it == m_fields.end() ? nullptr : it->second;
+}
+
+QString TResultList::plainText() const
+{
+    QStringList lines;
+    for (QWidget *stop : m_tabStops) {
+        const QString value = stop == m_date || stop == m_time ? static_cast<QAbstractSpinBox *>(stop)->text()
+                                                               : static_cast<QLineEdit *>(stop)->text();
+        lines << stop->accessibleName() + u" : "_qs + value;
+    }
+    return lines.join(u'\n');
+}
+
+void TResultList::setCopyAllAction(QAction *action)
+{
+    for (const auto &[field, edit] : m_fields)
+        edit->setCopyAllAction(action);
 }
 
 void TResultList::changeEvent(QEvent *event)

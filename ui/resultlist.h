@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+class QAction;
 class QLabel;
 class TDateEdit;
 class TGlyph;
@@ -54,6 +55,10 @@ public:
     TStyledCustomEdit *field(int field) const;
     // The inputs and the result fields, top to bottom: the Tab order.
     QList<QWidget *> tabStops() const { return m_tabStops; }
+    // Every input and result as "Nom : valeur" lines, top to bottom.
+    QString plainText() const;
+    // Offers `action` ("Copier tout") in every result's menu.
+    void setCopyAllAction(QAction *action);
 
     // Rows `rowHeight` high, the inputs as wide as their widest text, the
     // label column as wide as its widest label (128 at least), and each
