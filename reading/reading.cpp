@@ -64,6 +64,8 @@ public:
 private:
     const ChineseLookup &m_chinese;
     DayMemo &m_memo;
+    // Whether this reading has brought the memo up to date already.
+    mutable bool m_daysChecked = false, m_milestoneChecked = false;
     mutable std::optional<Zodiac> m_zodiac;
     mutable std::optional<ChineseSign> m_sign;
 };
@@ -142,6 +144,9 @@ void lunarRows(const Birth &b, const QDate &today, DayMemo &m)
 
 const DayMemo &Birth::days() const
 {
+    if (m_daysChecked)
+        return m_memo;
+    m_daysChecked = true;
     const anniversaries::When birth{date, time};
     const DateFields d = DecodeMomentDate(now);
     const TimeFields t = DecodeMomentTime(now);
@@ -168,6 +173,9 @@ QString whenText(std::int64_t ms)
 
 const DayMemo &Birth::milestone() const
 {
+    if (m_milestoneChecked)
+        return m_memo;
+    m_milestoneChecked = true;
     const std::int64_t born = MomentToMilliseconds(moment), at = MomentToMilliseconds(now);
     DayMemo &m = m_memo;
     if (m.milestoneBirth == born && m.from <= at && at < m.until)
