@@ -4,10 +4,10 @@
 
 #include "mainform.h"
 #include "about.h"
+#include "chineselookup.h"
 #include "errorbox.h"
 #include "habits.h"
 #include "inputs.h"
-#include "lunarmonths.h"
 #include "lazyicon.h"
 #include "resultfield.h"
 #include "resultlist.h"
@@ -179,24 +179,7 @@ void TMainForm::orderTabStops()
 
 void TMainForm::loadChineseYearTable()
 {
-    m_chinese.signOf = [this](int year, int month, int day) {
-        chinese::Sign s = chinese::signOf(m_yearQuery.get(), year, month, day);
-        return reading::ChineseSign{std::move(s.sign), std::move(s.element)};
-    };
-    m_chinese.signNames = &chinese::allSignNames;
-    m_chinese.elementNames = &chinese::allElementNames;
-    m_chinese.lunarDayOf = [](const QDate &date) -> std::optional<reading::LunarDay> {
-        const auto d = chinese::lunarDayOf({date.year(), date.month(), date.day()});
-        return d ? std::optional<reading::LunarDay>({d->year, d->month, d->leap, d->day}) : std::nullopt;
-    };
-    m_chinese.lunarAnniversary = [](const reading::LunarDay &birth, const QDate &from) -> std::optional<QDate> {
-        const auto c = chinese::lunarAnniversary({birth.year, birth.month, birth.leap, birth.day},
-                                                 {from.year(), from.month(), from.day()});
-        return c ? std::optional<QDate>(QDate(c->year, c->month, c->day)) : std::nullopt;
-    };
-    m_chinese.lunarRange = QString::asprintf("Le calendrier lunaire n'est connu ici que du %02d/%02d/%04d au %02d/%02d/%04d.",
-                                             chinese::LunarFirst.day, chinese::LunarFirst.month, chinese::LunarFirst.year,
-                                             chinese::LunarLast.day, chinese::LunarLast.month, chinese::LunarLast.year);
+    m_chinese = chineseLookup(m_yearQuery);
     m_database = std::make_unique<chinese::Database>();
     try {
         m_database->open(m_env.database);

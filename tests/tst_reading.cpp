@@ -36,6 +36,8 @@ private slots:
     void lunarRows_data();
     void lunarRows();
     void dayRowsFollowTheClock();
+    void dayRowsInEveryLocale_data();
+    void dayRowsInEveryLocale();
 };
 
 namespace {
@@ -524,6 +526,28 @@ void TestReading::dayRowsFollowTheClock()
     // Another birth at the same moment is read afresh.
     QCOMPARE(readAt(at(1990, 7, 16, 8, 30), at(2027, 7, 15, 8, 30), {}, &memo).text[reading::ExactAge],
              QStringLiteral("36 ans, 11 mois, 29 jours"));
+}
+
+void TestReading::dayRowsInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"fr_FR", "en_US", "de_DE", "C"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The rows are French whatever the regional settings: weekdays, digit
+// groups and dates alike.
+void TestReading::dayRowsInEveryLocale()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const reading::Reading r = readAt(at(1990, 7, 15, 8, 30), at(2026, 12, 16, 12));
+    QLocale::setDefault(before);
+    QCOMPARE(r.text[reading::ExactAge], QStringLiteral("36 ans, 5 mois, 1 jour"));
+    QCOMPARE(r.text[reading::NextBirthday], QStringLiteral("jeu. 15/07/2027, 37 ans, J-211"));
+    QCOMPARE(r.tip[reading::NextBirthday], QStringLiteral("Jeudi 15 juillet 2027 : 37 ans, dans 211 jours"));
+    QCOMPARE(r.text[reading::NextMilestone], QStringLiteral("20\u202F000\u202F000 minutes, lun. 24/07/2028"));
 }
 
 QTEST_APPLESS_MAIN(TestReading)

@@ -10,6 +10,7 @@
 #include "reading.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,26 @@ QDateTime momentFrom(const std::uint8_t *b)
     std::fprintf(stderr, "%s: birth %s, now %s: %s, expected %s\n", what, qPrintable(birth.toString(Qt::ISODateWithMs)),
                  qPrintable(now.toString(Qt::ISODateWithMs)), qPrintable(shown), qPrintable(expected));
     std::abort();
+}
+
+// The exact age read back: its months after the birth (QDateTime clamps a
+// day past the month's end to its last day) and its days after that reach
+// `now`, and one day or one month more would pass it. A birth to come
+// counts from now to the birth.
+void checkExactAge(const QString &text, const QDateTime &birth, const QDateTime &now)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(dans )?(?:(\\d+) ans?, )?(?:(\\d+) mois, )?(\\d+) jours?$"));
+    const auto m = form.match(text);
+    const bool ahead = birth > now;
+    if (!m.hasMatch() || m.hasCaptured(1) != ahead)
+        wrong("exact age", birth, now, text, QStringLiteral("a calendar age"));
+    const QDateTime &from = ahead ? now : birth, &to = ahead ? birth : now;
+    const int months = m.captured(2).toInt() * 12 + m.captured(3).toInt();
+    const QDateTime anniversary = from.addMonths(months);
+    const QDateTime reached = anniversary.addDays(m.captured(4).toInt());
+    if (reached > to || reached.addDays(1) <= to || from.addMonths(months + 1) <= to)
+        wrong("exact age", birth, now, text, QStringLiteral("one that reaches now"));
 }
 
 } // namespace
@@ -79,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (r.signNumber != sign || sign < 1 || sign > 12)
         wrong("sign number", birth, now, QString::number(r.signNumber), QString::number(sign));
+    checkExactAge(r.text[reading::ExactAge], birth, now);
     return 0;
 }
