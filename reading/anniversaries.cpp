@@ -86,7 +86,9 @@ QString shortDate(const QDate &date)
 
 QString longDate(const QDate &date)
 {
-    return french().toString(date, u"dddd d MMMM yyyy");
+    // "dddd d MMMM yyyy", without parsing a format at every call.
+    return french().dayName(date.dayOfWeek(), QLocale::LongFormat) + u' ' + QString::number(date.day()) + u' '
+        + french().monthName(date.month(), QLocale::LongFormat) + u' ' + QString::number(date.year());
 }
 
 QString countdown(qint64 days)

@@ -54,11 +54,16 @@ public:
             m_zodiac = GetZodiacSign(month, day);
         return *m_zodiac;
     }
+    // The Chinese sign, asked of the table once per birth date: its rows
+    // never change while the program runs. A failed query is not kept, so
+    // the next reading asks again.
     const ChineseSign &chinese() const
     {
-        if (!m_sign)
-            m_sign = m_chinese.signOf ? m_chinese.signOf(year, month, day) : ChineseSign{};
-        return *m_sign;
+        if (m_memo.chineseDate != date || !m_memo.chineseDate.isValid()) {
+            m_memo.chineseSign = m_chinese.signOf ? m_chinese.signOf(year, month, day) : ChineseSign{};
+            m_memo.chineseDate = date;
+        }
+        return m_memo.chineseSign;
     }
 
 private:
@@ -67,7 +72,6 @@ private:
     // Whether this reading has brought the memo up to date already.
     mutable bool m_daysChecked = false, m_milestoneChecked = false;
     mutable std::optional<Zodiac> m_zodiac;
-    mutable std::optional<ChineseSign> m_sign;
 };
 
 using anniversaries::countdown;
@@ -168,7 +172,7 @@ const DayMemo &Birth::days() const
 QString whenText(std::int64_t ms)
 {
     const anniversaries::When w = anniversaries::whenOf(ms);
-    return shortDate(w.date) + u" à "_qs + w.time.toString(u"HH:mm:ss");
+    return shortDate(w.date) + QString::asprintf(" à %02d:%02d:%02d", w.time.hour(), w.time.minute(), w.time.second());
 }
 
 const DayMemo &Birth::milestone() const
@@ -214,15 +218,18 @@ struct Result {
     QString (*tip)(const Birth &) = nullptr;
 };
 
-// Each day of a leap year once.
+// Each day of a leap year once; names run in spans of days, so most days
+// repeat the one before.
 template <QString (*Name)(int month, int day)>
 QStringList everyDay(const ChineseLookup &)
 {
     QStringList texts;
-    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1)) {
-        const QString t = Name(d.month(), d.day());
-        if (!texts.contains(t))
-            texts << t;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1, last = DaysInMonth(2024, month); day <= last; ++day) {
+            QString t = Name(month, day);
+            if ((texts.isEmpty() || texts.constLast() != t) && !texts.contains(t))
+                texts << std::move(t);
+        }
     }
     return texts;
 }
@@ -256,9 +263,15 @@ constexpr Result count(Field field)
 // the widest one, so only the number of digits and the words matter.
 QStringList everyWeekday(const QString &before, const QString &after)
 {
+    static const QStringList dates = [] {
+        QStringList list;
+        for (int day = 0; day < 7; ++day)
+            list << shortDate(QDate(9999, 12, 25 + day));
+        return list;
+    }();
     QStringList texts;
-    for (int day = 1; day <= 7; ++day)
-        texts << before + shortDate(QDate(9999, 12, 26).addDays(day - 5)) + after;
+    for (const QString &date : dates)
+        texts << before + date + after;
     return texts;
 }
 

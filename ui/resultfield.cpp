@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -177,15 +179,37 @@ void TStyledCustomEdit::contextMenuEvent(QContextMenuEvent *event)
 
 int TStyledCustomEdit::widthFor(const QString &text) const
 {
+    Advances advances;
+    return widthFor(text, advances);
+}
+
+int TStyledCustomEdit::widthFor(const QString &text, Advances &advances) const
+{
     // QLineEdit's own padding: 2 px inside each side, plus the cursor.
     const QMargins m = textMargins() + contentsMargins();
     // The advances of the letters one by one: no kerning, so never less than
     // the text's shaped width, at a fraction of the cost of shaping it. In
     // fractions of a pixel: whole-pixel advances lose up to a pixel a letter.
-    const QFontMetricsF fm(font());
+    std::optional<QFontMetricsF> fm; // made only for a letter not measured yet
     qreal advance = 0;
-    for (QChar c : text)
-        advance += fm.horizontalAdvance(c);
+    const auto measure = [&](QChar c) {
+        if (!fm)
+            fm.emplace(font());
+        return fm->horizontalAdvance(c);
+    };
+    for (QChar c : text) {
+        if (c.unicode() < advances.latin.size()) {
+            qreal &known = advances.latin[c.unicode()];
+            if (known < 0)
+                known = measure(c);
+            advance += known;
+            continue;
+        }
+        auto it = advances.other.find(c.unicode());
+        if (it == advances.other.end())
+            it = advances.other.insert(c.unicode(), measure(c));
+        advance += *it;
+    }
     const int width = static_cast<int>(std::ceil(advance));
     return width + 2 * 2 + m.left() + m.right() + 2;
 }

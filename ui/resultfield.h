@@ -6,7 +6,10 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QHash>
 #include <QLineEdit>
+
+#include <array>
 
 class QAction;
 class QMenu;
@@ -39,8 +42,17 @@ public:
     // The title of the group that the field opens, heard where no tip is.
     void setGroupTitle(const QString &title);
 
-    // The width that shows `text` whole in this field's font.
+    // Each letter's advance in one font, kept from one text to the next:
+    // Latin letters in an array, the rest in a hash.
+    struct Advances {
+        Advances() { latin.fill(-1); }
+        std::array<qreal, 0x250> latin;
+        QHash<char16_t, qreal> other;
+    };
+    // The width that shows `text` whole in this field's font; `advances`
+    // holds the letters measured in that font so far.
     int widthFor(const QString &text) const;
+    int widthFor(const QString &text, Advances &advances) const;
 
     // Whether setValue is writing a new value just now.
     bool isWriting() const { return m_writing; }

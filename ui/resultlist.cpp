@@ -215,13 +215,14 @@ void TResultList::fitFields(const std::function<QStringList(int field)> &texts)
     // one font: each text is measured once).
     const QChar digit = widestDigit(m_fields.begin()->second->fontMetrics());
     QHash<QString, int> measured;
+    TStyledCustomEdit::Advances advances;
     for (const auto &[number, field] : m_fields) {
         int width = 0;
         for (const QString &t : texts(number)) {
             const QString shown = widestDigits(t, digit);
             auto it = measured.find(shown);
             if (it == measured.end())
-                it = measured.insert(shown, field->widthFor(shown));
+                it = measured.insert(shown, field->widthFor(shown, advances));
             width = std::max(width, *it);
         }
         field->setMinimumWidth(width);
