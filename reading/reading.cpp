@@ -54,16 +54,11 @@ public:
             m_zodiac = GetZodiacSign(month, day);
         return *m_zodiac;
     }
-    // The Chinese sign, asked of the table once per birth date: its rows
-    // never change while the program runs. A failed query is not kept, so
-    // the next reading asks again.
     const ChineseSign &chinese() const
     {
-        if (m_memo.chineseDate != date || !m_memo.chineseDate.isValid()) {
-            m_memo.chineseSign = m_chinese.signOf ? m_chinese.signOf(year, month, day) : ChineseSign{};
-            m_memo.chineseDate = date;
-        }
-        return m_memo.chineseSign;
+        if (!m_sign)
+            m_sign = m_chinese.signOf ? m_chinese.signOf(year, month, day) : ChineseSign{};
+        return *m_sign;
     }
 
 private:
@@ -72,6 +67,7 @@ private:
     // Whether this reading has brought the memo up to date already.
     mutable bool m_daysChecked = false, m_milestoneChecked = false;
     mutable std::optional<Zodiac> m_zodiac;
+    mutable std::optional<ChineseSign> m_sign;
 };
 
 using anniversaries::countdown;
@@ -259,8 +255,10 @@ constexpr Result count(Field field)
                                                         EncodeMoment(1, 1, 1, 0, 0, 0, 0)))};
             }};
 }
-// The widest texts of the day-level results: every digit is measured as
-// the widest one, so only the number of digits and the words matter.
+// The widest texts of the day-level results. The window measures a text
+// as the sum of its letters' advances, every digit as the widest one, so a
+// text whose letters are among another's (digits counted as digits) is
+// never the wider: only the texts that no other covers are listed.
 QStringList everyWeekday(const QString &before, const QString &after)
 {
     static const QStringList dates = [] {
@@ -277,24 +275,15 @@ QStringList everyWeekday(const QString &before, const QString &after)
 
 QStringList exactAgeTexts(const ChineseLookup &)
 {
-    QStringList texts;
-    for (const QString &days : {u"1 jour"_qs, u"30 jours"_qs}) {
-        for (const QString &years : {u"1 an, "_qs, u"9998 ans, "_qs})
-            texts << years + u"11 mois, "_qs + days << u"dans "_qs + years + u"11 mois, "_qs + days;
-        texts << u"dans 11 mois, "_qs + days << u"dans "_qs + days;
-    }
-    return texts;
+    return {u"dans 9998 ans, 11 mois, 30 jours"_qs};
 }
 
 QStringList birthdayTexts(const ChineseLookup &)
 {
     // A birth to come may be 3 652 058 days ahead; a birthday, 365.
-    QStringList texts{u"aujourd'hui, naissance"_qs};
-    for (const QString &age : {u"1 an"_qs, u"9999 ans"_qs}) {
-        texts << everyWeekday({}, u", "_qs + age + u", J-365"_qs) << everyWeekday({}, u", "_qs + age + u", demain"_qs)
-              << u"aujourd'hui, "_qs + age;
-    }
-    return texts + everyWeekday({}, u", naissance, J-3652058"_qs) + everyWeekday({}, u", naissance, demain"_qs);
+    return everyWeekday({}, u", 9999 ans, J-365"_qs) + everyWeekday({}, u", 9999 ans, demain"_qs)
+        + everyWeekday({}, u", naissance, J-3652058"_qs) + everyWeekday({}, u", naissance, demain"_qs)
+        + QStringList{u"aujourd'hui, 9999 ans"_qs, u"aujourd'hui, naissance"_qs};
 }
 
 QStringList milestoneTexts(const ChineseLookup &)
@@ -311,6 +300,7 @@ QStringList milestoneTexts(const ChineseLookup &)
 
 QStringList lunarDateTexts(const ChineseLookup &)
 {
+    // "1er" beside "30e": neither covers the other.
     QStringList texts;
     for (const LunarDay &d : {LunarDay{0, 12, true, 30}, LunarDay{0, 12, true, 1}, LunarDay{0, 1, true, 30}})
         texts << lunarText(d);

@@ -83,7 +83,7 @@ QStringList possibleTexts(Field field, const ChineseLookup &chinese = {});
 // The results that change with the day or at a round figure, kept from one
 // reading to the next: they are worked out again only when the birth, the
 // local date (or the side of the birth's time of day) changes, or when a
-// round figure is reached; and the Chinese sign, asked once per birth date.
+// round figure is reached. Every other result is read afresh each time.
 struct DayMemo {
     struct Key {
         std::int64_t birthMs = -1;
@@ -96,9 +96,6 @@ struct DayMemo {
     };
     std::optional<Key> key;
     std::array<QString, 4> text, tip; // ExactAge, NextBirthday, LunarDateField, LunarBirthday
-    // The Chinese sign of the birth date it was read for.
-    QDate chineseDate;
-    ChineseSign chineseSign;
     // The next round figure holds for the birth from `from` until `until`.
     std::int64_t milestoneBirth = -1, from = 0, until = -1;
     QString milestoneText, milestoneTip;

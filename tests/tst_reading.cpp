@@ -86,24 +86,20 @@ QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
-// `text` can be drawn within `widest`: the same words, each number of no
-// more digits or digit groups (the window measures every digit as the
-// widest one).
+// `text` is never wider than `widest` as the window measures them (the sum
+// of the letters' advances, every digit as the widest one): its letters are
+// among those of `widest`, digits counted as digits and the digit groups'
+// blanks as blanks of their own.
 bool fitsWithin(const QString &text, const QString &widest)
 {
-    const auto numeric = [](QChar c) { return c.isDigit() || c == u'\u202F'; };
-    qsizetype i = 0, j = 0;
-    while (i < text.size() && j < widest.size()) {
-        if (text[i] == widest[j] || (text[i].isDigit() && widest[j].isDigit()))
-            ++i, ++j;
-        else if (numeric(widest[j]))
-            ++j;
-        else
+    QHash<QChar, int> spare;
+    for (QChar c : widest)
+        ++spare[c.isDigit() ? QChar(u'0') : c];
+    for (QChar c : text) {
+        if (--spare[c.isDigit() ? QChar(u'0') : c] < 0)
             return false;
     }
-    while (j < widest.size() && numeric(widest[j]))
-        ++j;
-    return i == text.size() && j == widest.size();
+    return true;
 }
 
 template <std::size_t N>
