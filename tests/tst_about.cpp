@@ -380,7 +380,14 @@ void TestAbout::linksByKeyboard()
         m_catcher.links.clear();
         QTest::keyClick(link, Qt::Key_Space);
         QTest::keyClick(link, Qt::Key_Return);
-        QCOMPARE(m_catcher.links.size(), 2);
+        QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(m_catcher.links.size(), 3);
+        // A key held down opens the link once: its auto-repeats open nothing.
+        for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(link, &repeat);
+        }
+        QCOMPARE(m_catcher.links.size(), 3);
     }
     box.hide();
 }

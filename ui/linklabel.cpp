@@ -127,7 +127,8 @@ void TLinkLabel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        emit activated();
+        if (!event->isAutoRepeat()) // a key held down opens the link once
+            emit activated();
         return;
     default:
         QLabel::keyPressEvent(event);
