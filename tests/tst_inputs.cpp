@@ -289,7 +289,11 @@ void TestInputs::refusedPasteIsTold()
     QCOMPARE(dates.edit->date(), QDate(1990, 7, 15));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Date non reconnue : « pas une date »"));
-    QToolTip::hideText();
+    // A good paste after it: the word goes.
+    QApplication::clipboard()->setText(QStringLiteral("14/07/1990"));
+    QTest::keyClick(dates.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dates.edit->date(), QDate(1990, 7, 14));
+    QTRY_VERIFY(!QToolTip::isVisible());
 
     Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&times.window));

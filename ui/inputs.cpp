@@ -71,6 +71,13 @@ void refused(QWidget *edit, const QString &sentence, const QString &text)
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), sentence.arg(shown), edit);
 }
 
+// A paste read: a word left from a refused one no longer stands.
+void accepted()
+{
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
+}
+
 // The Menu key or Shift+F10 opens the input's menu under its cursor, as
 // they open a result's; true when `event` was one of them. While the menu
 // is open it takes every key: none reaches the input.
@@ -181,6 +188,8 @@ void TDateEdit::pasteFromUser(const QString &text)
 {
     if (!pasteText(text))
         refused(this, QStringLiteral("Date non reconnue : « %1 »"), text);
+    else
+        accepted();
 }
 
 void TDateEdit::openCalendar()
@@ -515,6 +524,8 @@ void TTimeEdit::pasteFromUser(const QString &text)
 {
     if (!pasteText(text))
         refused(this, QStringLiteral("Heure non reconnue : « %1 »"), text);
+    else
+        accepted();
 }
 
 void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
