@@ -21,6 +21,7 @@ class TestInputs : public QObject {
 private slots:
     void typedDates_data();
     void typedDates();
+    void typedStraightThrough();
     void tabSkipsWeekday();
     void partToldToScreenReader();
     void typedDayKeptOnlyUntilOtherChange();
@@ -81,11 +82,43 @@ void TestInputs::typedDates_data()
         row("day with its zero", "05", "3", "2001", QDate(2001, 3, 5));
         row("31 before a month of 31", "31", "12", "1975", QDate(1975, 12, 31));
         row("29 February of a leap year", "29", "2", "2000", QDate(2000, 2, 29));
+        row("a day digit past the limit moves on", "4", "5", "1990", QDate(1990, 5, 4));
+        row("zeros before the year", "15", "7", "01990", QDate(1990, 7, 15));
+        row("zeros before the year, again", "15", "7", "0001990", QDate(1990, 7, 15));
         if (loc.language() != QLocale::C) {
             const QString month = loc.monthName(8).left(3);
             row("month by its first letters", "15", month, "1969", QDate(1969, 8, 15));
+            row("month in capitals", "15", month.toUpper(), "1969", QDate(1969, 8, 15));
         }
     }
+    // French month letters as people type them.
+    const auto french = [](const char *name, const QString &month, QDate expected) {
+        QTest::addRow("fr_FR, %s", name) << QStringLiteral("fr_FR") << QStringList{u"14"_qs, month, u"1990"_qs}
+                                         << expected;
+    };
+    french("JUIL in capitals", u"JUIL"_qs, QDate(1990, 7, 14));
+    french("MAI in capitals", u"MAI"_qs, QDate(1990, 5, 14));
+    french("AOU in capitals", u"AOU"_qs, QDate(1990, 8, 14));
+    french("fev without its accent", u"fev"_qs, QDate(1990, 2, 14));
+    french("jul, the English short form", u"jul"_qs, QDate(1990, 7, 14));
+    french("ju is juin, the first that fits", u"ju"_qs, QDate(1990, 6, 14));
+    french("ma is mars, the first that fits", u"ma"_qs, QDate(1990, 3, 14));
+    french("a letter no month takes is dropped", u"dx"_qs, QDate(1990, 12, 14));
+}
+
+// Typed straight through, with no Tab: a complete day moves on to the
+// month, a month complete by its letters to the year, and the day typed
+// comes back in a leap year.
+void TestInputs::typedStraightThrough()
+{
+    Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.edit->setDate(QDate(1990, 6, 30));
+    shown.edit->setFocus(Qt::TabFocusReason);
+    for (const QChar c : u"29fév2000"_qs)
+        QTest::sendKeyEvent(QTest::Click, shown.edit, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    QCOMPARE(shown.edit->date(), QDate(2000, 2, 29));
 }
 
 // Each part typed key by key into the real input, as a person types it.
@@ -100,10 +133,19 @@ void TestInputs::typedDates()
     shown.edit->setFocus(Qt::TabFocusReason);
     for (const QString &part : parts) {
         const int at = shown.edit->currentSectionIndex();
-        // Key by key, with the key's text (QTest::keyClicks takes ASCII only).
-        for (const QChar c : part)
+        // Key by key, with the key's text (QTest::keyClicks takes ASCII
+        // only); a capital with Shift pressed before it and released after,
+        // as a keyboard sends it.
+        for (const QChar c : part) {
+            const bool capital = c.isUpper();
+            if (capital)
+                QTest::keyPress(shown.edit, Qt::Key_Shift, Qt::ShiftModifier);
             QTest::sendKeyEvent(QTest::Click, shown.edit, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
-                                                                      : Qt::Key_unknown, QString(c), Qt::NoModifier);
+                                                                      : Qt::Key_unknown, QString(c),
+                                capital ? Qt::ShiftModifier : Qt::NoModifier);
+            if (capital)
+                QTest::keyRelease(shown.edit, Qt::Key_Shift, Qt::NoModifier);
+        }
         // Where the cursor stays on the part, Tab moves on, as people do.
         if (shown.edit->currentSectionIndex() == at)
             QTest::keyClick(shown.edit, Qt::Key_Tab);

@@ -310,9 +310,8 @@ bool TDateEdit::typeKey(const QString &text)
 
     bool complete = false;
     if (isLetter) {
-        // The first month whose name starts with the letters typed.
-        const QLocale loc = locale();
-        const auto matching = [&loc](const QString &typed) {
+        // The months whose names start with the letters typed.
+        const auto matching = [](const QString &typed, const QLocale &loc) {
             QList<int> months;
             for (int m = 1; m <= 12; ++m) {
                 for (const QString &name : {loc.monthName(m), loc.monthName(m, QLocale::ShortFormat),
@@ -325,17 +324,28 @@ bool TDateEdit::typeKey(const QString &text)
             }
             return months;
         };
-        // Letters go on until Tab, a blank or a separator ends the part, as
-        // the rest of a name may still be typed.
-        const QList<int> months = matching(m_typed + text);
+        // Letters go on while more than one month fits them, as the rest of
+        // a name may still be typed; one month left completes the part.
+        // Where the locale's names fit none, English ones are read too
+        // ("jul" for juillet).
+        QList<int> months = matching(m_typed + text, locale());
+        if (months.isEmpty())
+            months = matching(m_typed + text, QLocale(QLocale::English));
         if (months.isEmpty())
             return true; // no month starts so: the letter is dropped
         m_typed += text;
         setKeepingDay(date().year(), months.first());
+        complete = months.size() == 1;
     } else {
         const int limit = part == DaySection ? 31 : part == MonthSection ? 12 : 9999;
         const int length = part == YearSection ? 4 : 2;
         QString typed = m_typed + digit;
+        if (part == YearSection) {
+            // Zeros before the year's first digit stand for nothing: "0"
+            // then "1990" is 1990.
+            while (typed.startsWith(u'0'))
+                typed.remove(0, 1);
+        }
         if (typed.toInt() > limit)
             typed = digit; // past the largest: the digit starts the part anew
         m_typed = typed;
@@ -446,6 +456,20 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     if (typing == Qt::NoModifier && !event->text().isEmpty() && typeKey(event->text())) {
         event->accept();
         return;
+    }
+    // Shift or Caps Lock on its own is part of typing a capital, not a move
+    // away from what is being typed.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        QDateEdit::keyPressEvent(event);
+        return;
+    default:
+        break;
     }
     m_typed.clear();
     m_typedPart = NoSection;
