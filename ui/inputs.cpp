@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -255,6 +256,22 @@ QString folded(const QString &text)
     return out;
 }
 
+// The months whose names in `loc` start with `typed`.
+QList<int> monthsStartingWith(const QString &typed, const QLocale &loc)
+{
+    QList<int> months;
+    for (int m = 1; m <= 12; ++m) {
+        for (const QString &name : {loc.monthName(m), loc.monthName(m, QLocale::ShortFormat),
+                                    loc.standaloneMonthName(m)}) {
+            if (folded(name).startsWith(folded(typed))) {
+                months << m;
+                break;
+            }
+        }
+    }
+    return months;
+}
+
 } // namespace
 
 bool TDateEdit::onWeekday() const
@@ -308,66 +325,58 @@ bool TDateEdit::typeKey(const QString &text)
         m_typed.clear();
     m_typedPart = part;
 
-    bool complete = false;
-    if (isLetter) {
-        // The months whose names start with the letters typed.
-        const auto matching = [](const QString &typed, const QLocale &loc) {
-            QList<int> months;
-            for (int m = 1; m <= 12; ++m) {
-                for (const QString &name : {loc.monthName(m), loc.monthName(m, QLocale::ShortFormat),
-                                            loc.standaloneMonthName(m)}) {
-                    if (folded(name).startsWith(folded(typed))) {
-                        months << m;
-                        break;
-                    }
-                }
-            }
-            return months;
-        };
-        // Letters go on while more than one month fits them, as the rest of
-        // a name may still be typed; one month left completes the part.
-        // Where the locale's names fit none, English ones are read too
-        // ("jul" for juillet).
-        QList<int> months = matching(m_typed + text, locale());
-        if (months.isEmpty())
-            months = matching(m_typed + text, QLocale(QLocale::English));
-        if (months.isEmpty())
-            return true; // no month starts so: the letter is dropped
-        m_typed += text;
-        setKeepingDay(date().year(), months.first());
-        complete = months.size() == 1;
-    } else {
-        const int limit = part == DaySection ? 31 : part == MonthSection ? 12 : 9999;
-        const int length = part == YearSection ? 4 : 2;
-        QString typed = m_typed + digit;
-        if (part == YearSection) {
-            // Zeros before the year's first digit stand for nothing: "0"
-            // then "1990" is 1990.
-            while (typed.startsWith(u'0'))
-                typed.remove(0, 1);
-        }
-        if (typed.toInt() > limit)
-            typed = digit; // past the largest: the digit starts the part anew
-        m_typed = typed;
-        const int value = typed.toInt();
-        if (value >= 1) {
-            if (part == DaySection) {
-                m_wantedDay = value;
-                setKeepingDay(date().year(), date().month());
-            } else if (part == MonthSection) {
-                setKeepingDay(date().year(), value);
-            } else {
-                setKeepingDay(value, date().month());
-            }
-        }
-        // Done at its full length, or where no further digit could follow.
-        complete = typed.size() >= length || value * 10 > limit;
-    }
-    if (complete)
+    std::optional<bool> complete = isLetter ? typeLetter(text) : typeDigit(part, digit);
+    if (!complete)
+        return true; // no month starts so: the letter is dropped
+    if (*complete)
         nextPart();
     else
         setSelectedSection(part);
     return true;
+}
+
+std::optional<bool> TDateEdit::typeLetter(const QString &text)
+{
+    // Letters go on while more than one month fits them, as the rest of a
+    // name may still be typed; one month left completes the part. Where the
+    // locale's names fit none, English ones are read too ("jul" for juillet).
+    QList<int> months = monthsStartingWith(m_typed + text, locale());
+    if (months.isEmpty())
+        months = monthsStartingWith(m_typed + text, QLocale(QLocale::English));
+    if (months.isEmpty())
+        return std::nullopt;
+    m_typed += text;
+    setKeepingDay(date().year(), months.first());
+    return months.size() == 1;
+}
+
+bool TDateEdit::typeDigit(Section part, const QString &digit)
+{
+    const int limit = part == DaySection ? 31 : part == MonthSection ? 12 : 9999;
+    const int length = part == YearSection ? 4 : 2;
+    QString typed = m_typed + digit;
+    if (part == YearSection) {
+        // Zeros before the year's first digit stand for nothing: "0" then
+        // "1990" is 1990.
+        while (typed.startsWith(u'0'))
+            typed.remove(0, 1);
+    }
+    if (typed.toInt() > limit)
+        typed = digit; // past the largest: the digit starts the part anew
+    m_typed = typed;
+    const int value = typed.toInt();
+    if (value >= 1) {
+        if (part == DaySection) {
+            m_wantedDay = value;
+            setKeepingDay(date().year(), date().month());
+        } else if (part == MonthSection) {
+            setKeepingDay(date().year(), value);
+        } else {
+            setKeepingDay(value, date().month());
+        }
+    }
+    // Done at its full length, or where no further digit could follow.
+    return typed.size() >= length || value * 10 > limit;
 }
 
 void TDateEdit::setKeepingDay(int year, int month)

@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
+#include <optional>
+
 class QMenu;
 
 // The birth date input: any day 0001-01-01 .. 9999-12-31, shown in the
@@ -54,6 +56,11 @@ private:
     void leaveWeekday();
     // A digit or letter typed into the day, month or year: true when taken.
     bool typeKey(const QString &text);
+    // One letter into the month: whether it completes the part, or nothing
+    // where no month's name starts so (the letter is dropped).
+    std::optional<bool> typeLetter(const QString &text);
+    // One digit into `part`: whether it completes the part.
+    bool typeDigit(Section part, const QString &digit);
     // The date with `year` and `month` and the day last typed, or the last
     // day of the month where that day is past it.
     void setKeepingDay(int year, int month);
