@@ -53,9 +53,14 @@ Span calendarSpan(const When &from, const When &to)
     return {k / 12, k % 12, static_cast<int>(days)};
 }
 
+QString yearsText(int n)
+{
+    return plural(n, QStringLiteral("an"), QStringLiteral("ans"));
+}
+
 QString spanText(const Span &span, bool ahead)
 {
-    const QString years = plural(span.years, QStringLiteral("an"), QStringLiteral("ans"));
+    const QString years = yearsText(span.years);
     const QString months = QString::number(span.months) + u" mois"_qs;
     const QString days = plural(span.days, QStringLiteral("jour"), QStringLiteral("jours"));
     if (!ahead)

@@ -31,6 +31,8 @@ struct Span {
 };
 Span calendarSpan(const When &from, const When &to);
 
+// "1 an", "37 ans": years with French agreement (0 and 1 take the singular).
+QString yearsText(int n);
 // "36 ans, 5 mois, 1 jour"; with `ahead`, "dans " and no leading zero unit.
 QString spanText(const Span &span, bool ahead);
 

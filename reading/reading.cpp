@@ -74,11 +74,7 @@ using anniversaries::countdown;
 using anniversaries::countdownInFull;
 using anniversaries::longDate;
 using anniversaries::shortDate;
-
-QString yearsText(int n)
-{
-    return QString::number(n) + (n < 2 ? u" an"_qs : u" ans"_qs);
-}
+using anniversaries::yearsText;
 
 QString capitalized(QString text)
 {
