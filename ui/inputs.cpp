@@ -5,6 +5,7 @@
 #include "inputs.h"
 #include "habits.h"
 #include "menus.h"
+#include "dateformat.h"
 #include "pastedtext.h"
 
 #include <QApplication>
@@ -149,30 +150,9 @@ QDate TDateEdit::ownDate(const QString &text) const
 
 QDate TDateEdit::dateFromText(const QString &text, int currentYear) const
 {
-    const QString t = text.trimmed();
-    if (const QDate own = ownDate(t); own.isValid())
+    if (const QDate own = ownDate(text.trimmed()); own.isValid())
         return own;
-    const QLocale loc = locale();
-    const QString shortFormat = loc.dateFormat(QLocale::ShortFormat);
-    // Qt would put a two-digit year in the 1900s.
-    const bool twoDigitYear = shortFormat.contains(u"yy"_qs) && !shortFormat.contains(u"yyy"_qs);
-    if (twoDigitYear) {
-        if (const QDate d = pasted::withFullYear(t, shortFormat, loc, currentYear); d.isValid())
-            return d;
-    }
-    for (const QString &format : {shortFormat, loc.dateFormat(QLocale::LongFormat)}) {
-        if (format == shortFormat && twoDigitYear)
-            continue;
-        if (const QDate d = loc.toDate(t, format); d.isValid())
-            return d;
-        if (const QDate d = pasted::byNames(t, format, loc); d.isValid())
-            return d;
-    }
-    static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-    if (const QRegularExpressionMatch m = iso.match(t); m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    // As people write it by hand: one-digit day or month, two-digit year.
-    return pasted::numeric(t, shortFormat, currentYear);
+    return pasted::date(text, locale(), currentYear);
 }
 
 bool TDateEdit::pasteText(const QString &text)
@@ -243,59 +223,12 @@ void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
     execMenu(createFrenchMenu(), event);
 }
 
-namespace {
-
-// Lower case without accents: "Fév" finds "février" and "fevrier".
-QString folded(const QString &text)
-{
-    QString out;
-    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c.toLower();
-    }
-    return out;
-}
-
-// The months whose names in `loc` start with `typed`.
-QList<int> monthsStartingWith(const QString &typed, const QLocale &loc)
-{
-    QList<int> months;
-    for (int m = 1; m <= 12; ++m) {
-        for (const QString &name : {loc.monthName(m), loc.monthName(m, QLocale::ShortFormat),
-                                    loc.standaloneMonthName(m)}) {
-            if (folded(name).startsWith(folded(typed))) {
-                months << m;
-                break;
-            }
-        }
-    }
-    return months;
-}
-
-} // namespace
-
 bool TDateEdit::onWeekday() const
 {
-    // Qt names the weekday a day section too: the display format tells them
-    // apart. Its fields, in order, are the input's sections.
-    const QString format = displayFormat();
-    int field = -1;
-    for (qsizetype i = 0; i < format.size();) {
-        if (format[i] == u'\'') {
-            const qsizetype end = format.indexOf(u'\'', i + 1);
-            i = end < 0 ? format.size() : end + 1;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < format.size() && format[end] == format[i])
-            ++end;
-        if (QStringLiteral("dMyhHmszaApt").contains(format[i])) {
-            if (++field == currentSectionIndex())
-                return format[i] == u'd' && end - i >= 3;
-        }
-        i = end;
-    }
-    return false;
+    // Qt names the weekday a day part too: the display format tells them apart.
+    const QList<bool> weekdays = entry::weekdayParts(displayFormat());
+    const int at = currentSectionIndex();
+    return at >= 0 && at < weekdays.size() && weekdays[at];
 }
 
 void TDateEdit::leaveWeekday()
@@ -308,89 +241,30 @@ bool TDateEdit::typeKey(const QString &text)
 {
     if (onWeekday())
         leaveWeekday(); // the weekday follows the date: typing goes to the day
-    const Section part = currentSection();
-    if (part != DaySection && part != MonthSection && part != YearSection)
+    const Section section = currentSection();
+    if (section != DaySection && section != MonthSection && section != YearSection)
         return false;
-    const QString digit = pasted::asciiDigits(text);
-    const bool isDigit = digit.size() == 1 && digit[0].isDigit();
-    const bool isLetter = text.size() == 1 && text[0].isLetter() && part == MonthSection;
-    if (!isDigit && !isLetter)
+    const entry::DatePart part = section == DaySection ? entry::DatePart::Day
+        : section == MonthSection                      ? entry::DatePart::Month
+                                                       : entry::DatePart::Year;
+    const std::optional<entry::DateTyping::Step> step = m_typing.type(date(), part, text, locale());
+    if (!step)
         return false;
-    // A date set another way since (calendar, paste, arrows) is the one
-    // whose day counts.
-    if (date() != m_typedDate)
-        m_wantedDay = 0;
-    // A new part, or a letter after digits (or the reverse), starts afresh.
-    if (part != m_typedPart || (!m_typed.isEmpty() && isDigit != m_typed[0].isDigit()))
-        m_typed.clear();
-    m_typedPart = part;
-
-    std::optional<bool> complete = isLetter ? typeLetter(text) : typeDigit(part, digit);
-    if (!complete)
-        return true; // no month starts so: the letter is dropped
-    if (*complete)
+    setDate(step->date);
+    if (step->complete)
         nextPart();
     else
-        setSelectedSection(part);
+        setSelectedSection(section);
     return true;
 }
 
-std::optional<bool> TDateEdit::typeLetter(const QString &text)
+void TDateEdit::forgetTyping()
 {
-    // Letters go on while more than one month fits them, as the rest of a
-    // name may still be typed; one month left completes the part. Where the
-    // locale's names fit none, English ones are read too ("jul" for juillet).
-    QList<int> months = monthsStartingWith(m_typed + text, locale());
-    if (months.isEmpty())
-        months = monthsStartingWith(m_typed + text, QLocale(QLocale::English));
-    if (months.isEmpty())
-        return std::nullopt;
-    m_typed += text;
-    setKeepingDay(date().year(), months.first());
-    return months.size() == 1;
-}
-
-bool TDateEdit::typeDigit(Section part, const QString &digit)
-{
-    const int limit = part == DaySection ? 31 : part == MonthSection ? 12 : 9999;
-    const int length = part == YearSection ? 4 : 2;
-    QString typed = m_typed + digit;
-    if (part == YearSection) {
-        // Zeros before the year's first digit stand for nothing: "0" then
-        // "1990" is 1990.
-        while (typed.startsWith(u'0'))
-            typed.remove(0, 1);
-    }
-    if (typed.toInt() > limit)
-        typed = digit; // past the largest: the digit starts the part anew
-    m_typed = typed;
-    const int value = typed.toInt();
-    if (value >= 1) {
-        if (part == DaySection) {
-            m_wantedDay = value;
-            setKeepingDay(date().year(), date().month());
-        } else if (part == MonthSection) {
-            setKeepingDay(date().year(), value);
-        } else {
-            setKeepingDay(value, date().month());
-        }
-    }
-    // Done at its full length, or where no further digit could follow.
-    return typed.size() >= length || value * 10 > limit;
-}
-
-void TDateEdit::setKeepingDay(int year, int month)
-{
-    if (m_wantedDay < 1)
-        m_wantedDay = date().day();
-    setDate(QDate(year, month, std::min(m_wantedDay, QDate(year, month, 1).daysInMonth())));
-    m_typedDate = date();
+    m_typing.reset();
 }
 
 void TDateEdit::nextPart()
 {
-    m_typed.clear();
-    m_typedPart = NoSection;
     const int from = currentSectionIndex();
     // Qt follows the part by the caret's moves: where a new date's text put
     // the caret at the next part already, it would not see the move.
@@ -411,7 +285,7 @@ void TDateEdit::nextPart()
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    m_typed.clear();
+    forgetTyping();
     const Qt::FocusReason reason = event->reason();
     const bool hadSelection = lineEdit()->hasSelectedText();
     // Qt would select the whole text, then the weekday, and this input the
@@ -432,15 +306,13 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
 
 void TDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    m_typed.clear();
-    m_typedPart = NoSection;
+    forgetTyping();
     QDateEdit::focusOutEvent(event);
 }
 
 bool TDateEdit::focusNextPrevChild(bool next)
 {
-    m_typed.clear();
-    m_typedPart = NoSection;
+    forgetTyping();
     // Qt answers false while the move stays among the input's parts.
     const bool left = QDateEdit::focusNextPrevChild(next);
     // The weekday is no stop: Tab and Shift+Tab go on past it.
@@ -480,8 +352,7 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    m_typed.clear();
-    m_typedPart = NoSection;
+    forgetTyping();
     // As in a combo box: F4 or Alt+Down opens the calendar.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
@@ -537,10 +408,7 @@ QTime TTimeEdit::timeFromText(const QString &text) const
         if (const QDateTime d = dateTimeFromText(own); d.isValid())
             return d.time();
     }
-    // In ASCII digits, or digits Qt cannot read in the locale's script.
-    if (const QTime ascii = QTime::fromString(pasted::asciiDigits(t), displayFormat()); ascii.isValid())
-        return ascii;
-    return pasted::commonTime(t, locale());
+    return pasted::time(t, displayFormat(), locale());
 }
 
 bool TTimeEdit::pasteText(const QString &text)

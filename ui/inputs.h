@@ -9,7 +9,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-#include <optional>
+#include "typeddate.h"
 
 class QMenu;
 
@@ -25,11 +25,10 @@ public:
     // Copier, Coller. Caller owns it.
     QMenu *createFrenchMenu();
 
-    // A pasted date: the form the input shows (what its Copier gives), the
-    // locale's short or long form, ISO 8601 (YYYY-MM-DD), or day, month and
-    // year as numbers in the short form's order (pasted::numeric); an invalid
-    // date for any other text. A two-digit year is the latest year with
-    // those digits that is not after `currentYear`.
+    // A pasted date: the form the input shows (what its Copier gives), or
+    // any form pasted::date reads; an invalid date for any other text. A
+    // two-digit year is the latest year with those digits that is not
+    // after `currentYear`.
     QDate dateFromText(const QString &text, int currentYear) const;
     // Sets the date read from `text`; any other text changes nothing.
     bool pasteText(const QString &text);
@@ -56,21 +55,12 @@ private:
     void leaveWeekday();
     // A digit or letter typed into the day, month or year: true when taken.
     bool typeKey(const QString &text);
-    // One letter into the month: whether it completes the part, or nothing
-    // where no month's name starts so (the letter is dropped).
-    std::optional<bool> typeLetter(const QString &text);
-    // One digit into `part`: whether it completes the part.
-    bool typeDigit(Section part, const QString &digit);
-    // The date with `year` and `month` and the day last typed, or the last
-    // day of the month where that day is past it.
-    void setKeepingDay(int year, int month);
+    // What is typed next starts its part afresh.
+    void forgetTyping();
     // The next day, month or year part after the current one, if any.
     void nextPart();
 
-    QString m_typed;             // what was typed into the current part so far
-    Section m_typedPart = NoSection;
-    int m_wantedDay = 0;         // the day typed, kept through shorter months
-    QDate m_typedDate;           // the date that typing set last
+    entry::DateTyping m_typing;
 };
 
 // The birth time input, shown as HH:mm:ss.
@@ -82,8 +72,7 @@ public:
     QMenu *createFrenchMenu();
 
     // A pasted time: what the input shows (its Copier's text, in the
-    // locale's digits), HH:mm:ss in ASCII digits, or a time as people
-    // write it (pasted::commonTime).
+    // locale's digits), or any form pasted::time reads.
     QTime timeFromText(const QString &text) const;
     bool pasteText(const QString &text);
     void pasteFromUser(const QString &text);

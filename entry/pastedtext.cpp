@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "pastedtext.h"
+#include "dateformat.h"
 
 #include <QRegularExpression>
 
@@ -13,30 +14,6 @@
 
 namespace pasted {
 namespace {
-
-// A field of a date format: its letters (or quoted literal, kept whole).
-struct FormatRun {
-    QString text;
-    bool quoted;
-};
-
-QList<FormatRun> formatRuns(const QString &format)
-{
-    QList<FormatRun> runs;
-    for (qsizetype i = 0; i < format.size();) {
-        qsizetype end = i + 1;
-        if (format[i] == u'\'') {
-            end = format.indexOf(u'\'', i + 1);
-            end = end < 0 ? format.size() : end + 1;
-        } else {
-            while (end < format.size() && format[end] == format[i])
-                ++end;
-        }
-        runs.append({format.mid(i, end - i), format[i] == u'\''});
-        i = end;
-    }
-    return runs;
-}
 
 // Where the longest of `names` stands in `text`; its value is its index
 // modulo `count`, 1-based. Position -1 when none is there.
@@ -70,9 +47,9 @@ QStringList namesOf(bool months, const QLocale &locale)
     return names;
 }
 
-bool isNumericField(const FormatRun &run)
+bool isNumericField(const entry::FormatField &field)
 {
-    return !run.quoted && QStringList{u"d"_qs, u"dd"_qs, u"M"_qs, u"MM"_qs, u"yy"_qs, u"yyyy"_qs}.contains(run.text);
+    return !field.quoted && QStringList{u"d"_qs, u"dd"_qs, u"M"_qs, u"MM"_qs, u"yy"_qs, u"yyyy"_qs}.contains(field.text);
 }
 
 // The runs of digits of `text` (any script): their positions and lengths.
@@ -115,9 +92,9 @@ QDate byNames(const QString &text, const QString &format, const QLocale &locale)
     QString t = asciiDigits(text), f;
     int weekday = 0;
     const QChar placeholder(0xE000); // stands where the weekday's name stood
-    for (const FormatRun &run : formatRuns(format)) {
+    for (const entry::FormatField &run : entry::formatFields(format)) {
         const QChar c = run.text.front();
-        if (run.quoted || (c != u'M' && c != u'd') || run.text.size() < 3) {
+        if (!run.isName()) {
             f += run.text;
             continue;
         }
@@ -146,7 +123,7 @@ QDate withFullYear(const QString &text, const QString &format, const QLocale &lo
 {
     // The year is the text's n-th run of digits, n its place among the
     // format's numeric fields.
-    const QList<FormatRun> runs = formatRuns(format);
+    const QList<entry::FormatField> runs = entry::formatFields(format);
     qsizetype yearRun = -1, numericBefore = 0;
     for (qsizetype i = 0; i < runs.size() && yearRun < 0; ++i) {
         if (!runs[i].quoted && runs[i].text == u"yy")
@@ -181,10 +158,9 @@ QDate numeric(const QString &text, const QString &format, int currentYear)
 {
     // The order of day, month and year in the format: its first d, M and y.
     QString order;
-    for (const FormatRun &run : formatRuns(format)) {
+    for (const entry::FormatField &run : entry::formatFields(format)) {
         const QChar c = run.text.at(0);
-        if (!run.quoted && (c == u'd' || c == u'M' || c == u'y') && !order.contains(c) && run.text != u"ddd"
-            && run.text != u"dddd" && run.text != u"MMM" && run.text != u"MMMM")
+        if (run.isPart() && (c == u'd' || c == u'M' || c == u'y') && !order.contains(c) && !run.isName())
             order += c;
     }
     const QString ascii = asciiDigits(text.trimmed());
@@ -247,6 +223,64 @@ QTime commonTime(const QString &text, const QLocale &locale)
         hour = hour % 12 + (afternoon ? 12 : 0);
     }
     return QTime(hour, minute, second);
+}
+
+namespace {
+
+// The written forms with names: the locale's long form with and without its
+// weekday ("July 14, 1990"), and the French one in every locale.
+QDate byWrittenForm(const QString &text, const QLocale &locale)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    for (const QLocale &loc : {locale, french}) {
+        const QString longFormat = loc.dateFormat(QLocale::LongFormat);
+        for (const QString &format : {longFormat, entry::withoutWeekday(longFormat)}) {
+            if (const QDate d = loc.toDate(text, format); d.isValid())
+                return d;
+            if (const QDate d = byNames(text, format, loc); d.isValid())
+                return d;
+        }
+    }
+    return {};
+}
+
+QDate anyDate(const QString &text, const QLocale &locale, int currentYear)
+{
+    const QString t = text.trimmed();
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    // Qt would put a two-digit year in the 1900s.
+    if (shortFormat.contains(u"yy"_qs) && !shortFormat.contains(u"yyy"_qs)) {
+        if (const QDate d = withFullYear(t, shortFormat, locale, currentYear); d.isValid())
+            return d;
+    } else if (const QDate d = locale.toDate(t, shortFormat); d.isValid()) {
+        return d;
+    } else if (const QDate d = byNames(t, shortFormat, locale); d.isValid()) {
+        return d;
+    }
+    if (const QDate d = byWrittenForm(t, locale); d.isValid())
+        return d;
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    if (const QRegularExpressionMatch m = iso.match(t); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    // As people write it by hand: one-digit day or month, two-digit year.
+    return numeric(t, shortFormat, currentYear);
+}
+
+} // namespace
+
+QDate date(const QString &text, const QLocale &locale, int currentYear)
+{
+    const QDate d = anyDate(text, locale, currentYear);
+    return d >= QDate(1, 1, 1) && d <= QDate(9999, 12, 31) ? d : QDate();
+}
+
+QTime time(const QString &text, const QString &format, const QLocale &locale)
+{
+    const QString t = text.trimmed();
+    // In ASCII digits, or digits Qt cannot read in the locale's script.
+    if (const QTime ascii = QTime::fromString(asciiDigits(t), format); ascii.isValid())
+        return ascii;
+    return commonTime(t, locale);
 }
 
 } // namespace pasted

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Dates and times read from pasted text where Qt 6.4's own reading falls
-// short: digits of any script, names outside the BMP, two-digit years.
+// Dates and times read from pasted text in the forms people copy and
+// write, where Qt 6.4's own reading falls short: digits of any script,
+// names outside the BMP, two-digit years, a written date with no weekday.
 #pragma once
 
 #include <QDate>
@@ -12,6 +13,17 @@
 #include <QTime>
 
 namespace pasted {
+
+// A pasted date in `locale`: its short form (a two-digit year read as
+// withFullYear reads it), its long form with or without the weekday, the
+// French written form ("14 juillet 1990"), ISO 8601 (YYYY-MM-DD), or
+// numbers in the short form's order (numeric). Invalid for any other text
+// and for a date outside 0001-01-01 .. 9999-12-31.
+QDate date(const QString &text, const QLocale &locale, int currentYear);
+
+// A pasted time: `format` in ASCII digits, or a time as people write it
+// (commonTime).
+QTime time(const QString &text, const QString &format, const QLocale &locale);
 
 // Digits of any script, those outside the BMP included, as ASCII digits.
 QString asciiDigits(const QString &text);

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
+// What people type and paste into the date and time inputs, read by the
+// rules alone: no window.
+#include "dateformat.h"
+#include "pastedtext.h"
+#include "typeddate.h"
+
+#include <QtTest>
+
+class TestEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void typed_data();
+    void typed();
+    void typedDayOutlivesShortMonths();
+    void pastedDates_data();
+    void pastedDates();
+    void pastedTimes_data();
+    void pastedTimes();
+    void formatsWithoutWeekday_data();
+    void formatsWithoutWeekday();
+};
+
+namespace {
+
+// Keys typed into the parts of `locale`'s long form as the date input moves
+// through them: a complete part moves on to the next, a tab ("\t") moves on
+// by hand. Gives the date and how many parts were left behind.
+std::pair<QDate, int> typeKeys(const QString &locale, const QString &keys, QDate date)
+{
+    const QLocale loc(locale);
+    QList<entry::DatePart> parts;
+    for (const entry::FormatField &f : entry::formatFields(loc.dateFormat(QLocale::LongFormat))) {
+        if (f.isPart() && !f.isWeekday())
+            parts << (f.text.front() == u'd' ? entry::DatePart::Day
+                      : f.text.front() == u'M' ? entry::DatePart::Month : entry::DatePart::Year);
+    }
+    entry::DateTyping typing;
+    int at = 0;
+    for (const QChar key : keys) {
+        if (key == u'\t' || at >= parts.size()) {
+            typing.reset();
+            at += key == u'\t';
+            continue;
+        }
+        const auto step = typing.type(date, parts[at], QString(key), loc);
+        if (!step)
+            continue; // not a typing key: the input's own
+        date = step->date;
+        at += step->complete;
+    }
+    return {date, at};
+}
+
+} // namespace
+
+void TestEntry::typed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("expected");
+    QTest::addColumn<int>("partsLeft"); // parts the typing moved past, tabs included
+    const auto row = [](const char *name, const char *locale, const QString &keys, QDate expected, int left) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << keys << expected << left;
+    };
+    // Straight through: each part complete by itself.
+    row("two-digit parts", "fr_FR", u"23041988"_qs, QDate(1988, 4, 23), 3);
+    row("one digit that no second can follow", "fr_FR", u"451990"_qs, QDate(1990, 5, 4), 3);
+    row("a digit past the limit starts the part anew", "fr_FR", u"35131990"_qs, QDate(1990, 3, 5), 3);
+    row("a day that could go on waits", "fr_FR", u"3"_qs, QDate(2026, 6, 3), 0);
+    row("a month that could go on waits", "fr_FR", u"141"_qs, QDate(2026, 1, 14), 1);
+    row("29fév2000 with no tab", "fr_FR", u"29fév2000"_qs, QDate(2000, 2, 29), 3);
+    row("en_US month first", "en_US", u"741976"_qs, QDate(1976, 7, 4), 3);
+    row("en_US month by name", "en_US", u"jul41976"_qs, QDate(1976, 7, 4), 3);
+    row("de_DE", "de_DE", u"02mär1988"_qs, QDate(1988, 3, 2), 3);
+    row("Arabic digits", "ar_EG", u"٢٣٤١٩٨٨"_qs, QDate(1988, 4, 23), 3);
+    // Month letters.
+    row("JUIL in capitals", "fr_FR", u"14JUIL1990"_qs, QDate(1990, 7, 14), 3);
+    row("MAI in capitals", "fr_FR", u"14MAI1990"_qs, QDate(1990, 5, 14), 3);
+    row("AOU in capitals", "fr_FR", u"14AOU1990"_qs, QDate(1990, 8, 14), 3);
+    row("DÉC with its accent", "fr_FR", u"14DÉC"_qs, QDate(2026, 12, 14), 2);
+    row("fev without its accent", "fr_FR", u"14fev"_qs, QDate(2026, 2, 14), 2);
+    row("jul, the English short form", "fr_FR", u"14jul"_qs, QDate(2026, 7, 14), 2);
+    row("ju is juin, the first that fits", "fr_FR", u"14ju"_qs, QDate(2026, 6, 14), 1);
+    row("ma is mars, the first that fits", "fr_FR", u"14ma"_qs, QDate(2026, 3, 14), 1);
+    row("a letter no month takes is dropped", "fr_FR", u"14jx"_qs, QDate(2026, 1, 14), 1);
+    row("letters after digits start afresh", "fr_FR", u"141d"_qs, QDate(2026, 12, 14), 2);
+    row("a letter in the day is the input's", "fr_FR", u"a"_qs, QDate(2026, 6, 30), 0);
+    // The year.
+    row("zeros before the year", "fr_FR", u"15701990"_qs, QDate(1990, 7, 15), 3);
+    row("three zeros before the year", "fr_FR", u"1570001990"_qs, QDate(1990, 7, 15), 3);
+    row("a short year then tab", "fr_FR", u"15790\t"_qs, QDate(90, 7, 15), 3);
+    row("the year 1", "fr_FR", u"1\t1\t1\t"_qs, QDate(1, 1, 1), 3);
+    row("a lone zero changes nothing", "fr_FR", u"0"_qs, QDate(2026, 6, 30), 0);
+    // The day typed comes back in the month that has it.
+    row("31 kept through February", "fr_FR", u"3102"_qs, QDate(2026, 2, 28), 2);
+    row("29 February in a leap year", "fr_FR", u"2922000"_qs, QDate(2000, 2, 29), 3);
+    row("29 February, then a common year", "fr_FR", u"2922001"_qs, QDate(2001, 2, 28), 3);
+}
+
+void TestEntry::typed()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QDate, expected);
+    QFETCH(int, partsLeft);
+    const auto [date, left] = typeKeys(locale, keys, QDate(2026, 6, 30));
+    QCOMPARE(date, expected);
+    QCOMPARE(left, partsLeft);
+}
+
+// The day typed outlives a shorter month while the parts are typed, but
+// not a date set another way in between.
+void TestEntry::typedDayOutlivesShortMonths()
+{
+    const QLocale fr(u"fr_FR"_qs);
+    entry::DateTyping typing;
+    QDate d(2026, 12, 16);
+    for (const char *key : {"3", "1"})
+        d = typing.type(d, entry::DatePart::Day, QString::fromLatin1(key), fr)->date;
+    typing.reset();
+    d = typing.type(d, entry::DatePart::Month, u"2"_qs, fr)->date;
+    QCOMPARE(d, QDate(2026, 2, 28));
+    typing.reset();
+    d = typing.type(d, entry::DatePart::Month, u"5"_qs, fr)->date;
+    QCOMPARE(d, QDate(2026, 5, 31));
+    typing.reset();
+    // As the calendar would set it: its day is the one that counts.
+    QCOMPARE(typing.type(QDate(2026, 2, 15), entry::DatePart::Month, u"3"_qs, fr)->date, QDate(2026, 3, 15));
+}
+
+void TestEntry::pastedDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QDate>("expected"); // invalid where it is refused
+    const auto row = [](const char *locale, const QString &pasted, QDate expected) {
+        QTest::addRow("%s: %s", locale, qPrintable(pasted)) << QString::fromLatin1(locale) << pasted << expected;
+    };
+    // Written forms, with and without the weekday.
+    row("fr_FR", u"samedi 14 juillet 1990"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"14 juillet 1990"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"14 JUILLET 1990"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"lundi 14 juillet 1990"_qs, QDate()); // the weekday contradicts the date
+    row("en_US", u"Saturday, July 14, 1990"_qs, QDate(1990, 7, 14));
+    row("en_US", u"July 14, 1990"_qs, QDate(1990, 7, 14));
+    row("en_US", u"Jul 14, 1990"_qs, QDate(1990, 7, 14));
+    row("en_US", u"14 juillet 1990"_qs, QDate(1990, 7, 14)); // French in every locale
+    row("de_DE", u"14. Juli 1990"_qs, QDate(1990, 7, 14));
+    row("de_DE", u"Samstag, 14. Juli 1990"_qs, QDate(1990, 7, 14));
+    row("de_DE", u"samedi 14 juillet 1990"_qs, QDate(1990, 7, 14));
+    row("C", u"14 juillet 1990"_qs, QDate(1990, 7, 14));
+    // Numbers.
+    row("fr_FR", u"14/07/1990"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"14/07/90"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"01/01/27"_qs, QDate(1927, 1, 1)); // the latest year not after today's
+    row("fr_FR", u"1/2/2003"_qs, QDate(2003, 2, 1));
+    row("de_DE", u"2.3.88"_qs, QDate(1988, 3, 2));
+    row("en_US", u"7/4/1976"_qs, QDate(1976, 7, 4));
+    row("ar_EG", u"١٤/٧/١٩٩٠"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"1990-07-14"_qs, QDate(1990, 7, 14));
+    row("fr_FR", u"  1990-07-14  "_qs, QDate(1990, 7, 14));
+    // Refused.
+    row("fr_FR", u"31/02/90"_qs, QDate());
+    row("fr_FR", u"14/07/990"_qs, QDate());
+    row("fr_FR", u"1990-7-14x"_qs, QDate());
+    row("fr_FR", u"pas une date"_qs, QDate());
+    row("fr_FR", QString(), QDate());
+}
+
+void TestEntry::pastedDates()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QDate, expected);
+    QCOMPARE(pasted::date(pasted, QLocale(locale), 2026), expected);
+}
+
+void TestEntry::pastedTimes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QTime>("expected"); // invalid where it is refused
+    const auto row = [](const char *locale, const QString &pasted, QTime expected) {
+        QTest::addRow("%s: %s", locale, qPrintable(pasted)) << QString::fromLatin1(locale) << pasted << expected;
+    };
+    row("fr_FR", u"08:30:15"_qs, QTime(8, 30, 15));
+    row("fr_FR", u"09:31"_qs, QTime(9, 31));
+    row("de_DE", u"9:05"_qs, QTime(9, 5));
+    row("fr_FR", u"10h30"_qs, QTime(10, 30));
+    row("fr_FR", u"10 h"_qs, QTime(10, 0));
+    row("en_US", u"8:30:15 AM"_qs, QTime(8, 30, 15));
+    row("en_US", u"8:30 pm"_qs, QTime(20, 30));
+    row("en_US", u"8:30 p.m."_qs, QTime(20, 30));
+    row("fr_FR", u"8:30 a.m."_qs, QTime(8, 30));
+    row("en_US", u"12:10 AM"_qs, QTime(0, 10));
+    row("fr_FR", u"12:10 PM"_qs, QTime(12, 10));
+    row("zh_TW", u"下午5:00:09"_qs, QTime(17, 0, 9));
+    row("ar_EG", u"٠٨:٣٠:١٥"_qs, QTime(8, 30, 15));
+    row("en_US", u"13:00 PM"_qs, QTime());
+    row("en_US", u"PM 8:30 PM"_qs, QTime());
+    row("fr_FR", u"25:00"_qs, QTime());
+    row("fr_FR", u"midi et quart"_qs, QTime());
+}
+
+void TestEntry::pastedTimes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QTime, expected);
+    QCOMPARE(pasted::time(pasted, u"HH:mm:ss"_qs, QLocale(locale)), expected);
+}
+
+void TestEntry::formatsWithoutWeekday_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QList<bool>>("weekdays"); // each part of the format: the weekday?
+    QTest::newRow("fr") << "dddd d MMMM yyyy" << "d MMMM yyyy" << QList<bool>{true, false, false, false};
+    QTest::newRow("en_US") << "dddd, MMMM d, yyyy" << "MMMM d, yyyy" << QList<bool>{true, false, false, false};
+    QTest::newRow("weekday last") << "d MMMM yyyy, dddd" << "d MMMM yyyy" << QList<bool>{false, false, false, true};
+    QTest::newRow("quoted literal") << "dddd d 'de' MMMM 'de' yyyy" << "d 'de' MMMM 'de' yyyy"
+                                    << QList<bool>{true, false, false, false};
+    QTest::newRow("a quoted d is no part") << "'dddd' d MMM yyyy" << "'dddd' d MMM yyyy" << QList<bool>{false, false, false};
+    QTest::newRow("no weekday") << "dd/MM/yyyy" << "dd/MM/yyyy" << QList<bool>{false, false, false};
+}
+
+void TestEntry::formatsWithoutWeekday()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QFETCH(QList<bool>, weekdays);
+    QCOMPARE(entry::withoutWeekday(format), expected);
+    QCOMPARE(entry::weekdayParts(format), weekdays);
+}
+
+QTEST_GUILESS_MAIN(TestEntry)
+#include "tst_entry.moc"
