@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "application.h"
+#include "accessibles.h"
 #include "mainform.h"
 #include "talvira_config.h"
 #include "errorbox.h"
@@ -24,6 +25,7 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationVersion(QStringLiteral(TALVIRA_VERSION));
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
     QLocale::setDefault(program::displayLocale(QLocale::system()));
+    accessibles::install();
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.
     // Without the file Qt keeps its English texts.

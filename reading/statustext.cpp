@@ -36,6 +36,32 @@ qsizetype fieldLength(QChar c, qsizetype count, QChar next)
     }
 }
 
+// The literal text that the quote at `i` opens, `i` moved past its close.
+// As Qt: '' outside quotes is one apostrophe; inside, '' is one apostrophe
+// and a lone ' closes.
+QString quotedText(const QString &format, qsizetype &i)
+{
+    ++i;
+    if (i < format.size() && format[i] == u'\'') {
+        ++i;
+        return QStringLiteral("'");
+    }
+    QString quoted;
+    while (i < format.size()) {
+        if (format[i] != u'\'') {
+            quoted += format[i++];
+        } else if (i + 1 < format.size() && format[i + 1] == u'\'') {
+            quoted += u'\'';
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    if (i < format.size())
+        ++i;
+    return quoted;
+}
+
 // Splits a Qt time format into fields and literal runs, as Qt reads it.
 QList<Token> tokenize(const QString &format)
 {
@@ -49,28 +75,7 @@ QList<Token> tokenize(const QString &format)
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
         if (c == u'\'') {
-            // As Qt: '' outside quotes is one apostrophe; inside, '' is one
-            // apostrophe and a lone ' closes.
-            ++i;
-            if (i < format.size() && format[i] == u'\'') {
-                literal(QStringLiteral("'"));
-                ++i;
-                continue;
-            }
-            QString quoted;
-            while (i < format.size()) {
-                if (format[i] != u'\'') {
-                    quoted += format[i++];
-                } else if (i + 1 < format.size() && format[i + 1] == u'\'') {
-                    quoted += u'\'';
-                    i += 2;
-                } else {
-                    break;
-                }
-            }
-            if (i < format.size())
-                ++i;
-            literal(quoted);
+            literal(quotedText(format, i));
             continue;
         }
         qsizetype run = 1;
@@ -101,6 +106,25 @@ bool isAmPm(const Token &t)
 bool framesBefore(QChar c) { return c.isSpace() || QStringView(u"([{,;").contains(c); }
 bool framesAfter(QChar c) { return c.isSpace() || QStringView(u")]},;").contains(c); }
 
+// What stays of the literals `before` and `after` a removed token once
+// their framing is gone: the blank that parted two fields stays.
+QString joinedFrame(const QString &before, const QString &after, bool fieldBefore, bool fieldAfter, bool hadBlank)
+{
+    QString joined = before;
+    if (!before.isEmpty() && !after.isEmpty())
+        joined += u' ';
+    joined += after;
+    if (fieldBefore && fieldAfter && joined.isEmpty() && hadBlank)
+        joined = QStringLiteral(" ");
+    else if (fieldBefore && fieldAfter && !joined.isEmpty() && hadBlank)
+        joined = u' ' + joined + u' ';
+    else if (!fieldBefore && !joined.isEmpty() && hadBlank)
+        joined += u' ';
+    else if (!fieldAfter && !joined.isEmpty() && hadBlank && before.isEmpty())
+        joined.prepend(u' ');
+    return joined;
+}
+
 // Removes token k with the blanks, brackets and commas that only framed it.
 void removeFramed(QList<Token> &tokens, qsizetype k)
 {
@@ -116,21 +140,7 @@ void removeFramed(QList<Token> &tokens, qsizetype k)
         after.remove(0, 1);
     const qsizetype first = literalBefore ? k - 1 : k;
     const qsizetype last = literalAfter ? k + 1 : k;
-    const bool fieldBefore = first > 0;
-    const bool fieldAfter = last + 1 < tokens.size();
-    QString joined = before;
-    if (!before.isEmpty() && !after.isEmpty())
-        joined += u' ';
-    joined += after;
-    // Between two fields the blank that parted them stays.
-    if (fieldBefore && fieldAfter && joined.isEmpty() && hadBlank)
-        joined = QStringLiteral(" ");
-    else if (fieldBefore && fieldAfter && !joined.isEmpty() && hadBlank)
-        joined = u' ' + joined + u' ';
-    else if (!fieldBefore && !joined.isEmpty() && hadBlank)
-        joined += u' ';
-    else if (!fieldAfter && !joined.isEmpty() && hadBlank && before.isEmpty())
-        joined.prepend(u' ');
+    const QString joined = joinedFrame(before, after, first > 0, last + 1 < tokens.size(), hadBlank);
     tokens.remove(first, last - first + 1);
     if (!joined.isEmpty())
         tokens.insert(first, {Token::Literal, joined});

@@ -99,7 +99,7 @@ void TestAbout::donationLinks()
     combo->setCurrentIndex(index);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTest::mouseClick(child<QLabel>(&box, "imgDonate"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(&box, "imgDonate"), Qt::LeftButton);
     QCOMPARE(m_catcher.links, QStringList{links::donationLink(index)});
     const QUrl url(m_catcher.links.value(0));
     QCOMPARE(url.path(), QStringLiteral("/row/cgi-bin/webscr"));
@@ -223,7 +223,7 @@ void TestAbout::currencyKeptBetweenShowings()
     box.accept();
     box.show();
     QCOMPARE(combo->currentText(), QStringLiteral("Yen"));
-    QTest::mouseClick(child<QLabel>(&box, "imgDonate"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(&box, "imgDonate"), Qt::LeftButton);
     QVERIFY(m_catcher.links.value(0).endsWith(QLatin1String("currency_code=JPY")));
 }
 
@@ -249,7 +249,7 @@ void TestAbout::looks()
     QVERIFY(mail->font().underline());
     QCOMPARE(mail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(mail->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(child<QLabel>(&box, "imgDonate")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(child<QToolButton>(&box, "imgDonate")->cursor().shape(), Qt::PointingHandCursor);
     auto *ok = child<QPushButton>(&box, "OKButton");
     QVERIFY(ok->isDefault());
     QCOMPARE(QApplication::focusWidget(), ok);
@@ -286,7 +286,7 @@ void TestAbout::phoneLayoutLinks()
     QTest::mouseClick(child<QToolButton>(form.get(), "SpeedButton1"), Qt::LeftButton);
     QCOMPARE(child<QStackedWidget>(form.get(), "TabControl1")->currentIndex(), 1);
     QVERIFY(!form->aboutBox()->isVisible());
-    auto *donate = child<QLabel>(form.get(), "imgDonate");
+    auto *donate = child<QToolButton>(form.get(), "imgDonate");
     QVERIFY(donate->isVisible());
     child<QComboBox>(form.get(), "cboMoney")->setCurrentIndex(1);
     QTest::mouseClick(donate, Qt::LeftButton);
@@ -368,9 +368,11 @@ void TestAbout::linksByKeyboard()
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     for (const char *name : {"imgDonate", "LabelEmail"}) {
-        auto *link = child<QLabel>(&box, name);
+        auto *link = child<QWidget>(&box, name);
         QCOMPARE(link->focusPolicy(), Qt::StrongFocus);
-        link->setFocus(Qt::TabFocusReason);
+        // Reached by Tab, as a keyboard user reaches it.
+        for (int tabs = 0; tabs < 10 && !link->hasFocus(); ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(link->hasFocus());
         // The focus frame is drawn: the focused picture differs from the plain one.
         const QImage focused = link->grab().toImage();
@@ -397,7 +399,7 @@ void TestAbout::doubleClickOpensOnce()
     TAboutBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
-    auto *donate = child<QLabel>(&box, "imgDonate");
+    auto *donate = child<QToolButton>(&box, "imgDonate");
     // As Qt delivers a double-click: press, release, press, double-click, release.
     const QPoint at = donate->rect().center();
     QTest::mouseClick(donate, Qt::LeftButton, {}, at);
@@ -465,7 +467,7 @@ void TestAbout::unopenedLinkIsShown()
             told->accept();
         }
     });
-    QTest::keyClick(child<QLabel>(&box, name.toLatin1().constData()), Qt::Key_Space);
+    QTest::keyClick(child<QWidget>(&box, name.toLatin1().constData()), Qt::Key_Space);
     QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
     QCOMPARE(text, QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :\n\n") + shown);
     QVERIFY(flags & Qt::TextSelectableByMouse);

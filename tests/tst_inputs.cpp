@@ -4,6 +4,7 @@
 
 // The date and time inputs as people use them: typing each part, the
 // wheel, the menu keys, and the forms of pasted text.
+#include "accessibles.h"
 #include "helpers.h"
 #include "inputs.h"
 
@@ -19,6 +20,8 @@
 class TestInputs : public QObject {
     Q_OBJECT
 private slots:
+    // The program's accessible interfaces, as the application object gives them.
+    void initTestCase() { accessibles::install(); }
     void typedDates_data();
     void typedDates();
     void typedStraightThrough();
@@ -179,26 +182,50 @@ void TestInputs::tabSkipsWeekday()
     QVERIFY(before->hasFocus());
 }
 
-// A screen reader is told which part the cursor is on, in the input's
-// accessible description.
+// A screen reader is told which part the cursor is on and its value, in
+// the input's accessible description; the selection that marks the part
+// is never told (Qt hands no event to a handler without a screen reader's
+// bus: the events are made here as Qt makes them).
 void TestInputs::partToldToScreenReader()
 {
     Shown<TDateEdit> dates(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&dates.window));
+    dates.edit->setDate(QDate(2026, 12, 16));
     dates.edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QAccessible::queryAccessibleInterface(dates.edit)->text(QAccessible::Description), QStringLiteral("jour"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(dates.edit)->text(QAccessible::Description), u"jour, 16"_qs);
     QTest::keyClick(dates.edit, Qt::Key_Tab);
-    QCOMPARE(dates.edit->accessibleDescription(), QStringLiteral("mois"));
+    QCOMPARE(dates.edit->accessibleDescription(), u"mois, décembre"_qs);
     QTest::keyClick(dates.edit, Qt::Key_Tab);
-    QCOMPARE(dates.edit->accessibleDescription(), QStringLiteral("année"));
+    QCOMPARE(dates.edit->accessibleDescription(), u"année, 2026"_qs);
 
     Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&times.window));
     times.edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(times.edit->accessibleDescription(), QStringLiteral("heures"));
+    QCOMPARE(times.edit->accessibleDescription(), u"heures, 00"_qs);
     QTest::keyClick(times.edit, Qt::Key_Tab);
     QTest::keyClick(times.edit, Qt::Key_Tab);
-    QCOMPARE(times.edit->accessibleDescription(), QStringLiteral("secondes"));
+    QCOMPARE(times.edit->accessibleDescription(), u"secondes, 00"_qs);
+    // A digit typed keeps the description true, as the part shows it.
+    QTest::keyClick(times.edit, Qt::Key_4);
+    QCOMPARE(times.edit->accessibleDescription(), u"secondes, 4"_qs);
+
+    // What goes on to a screen reader: no selection move of an input, nor a
+    // change of its description outside a move to another part; the same
+    // events of any other control do.
+    QLineEdit other;
+    auto *line = dates.edit->findChild<QLineEdit *>();
+    const QAccessibleTextSelectionEvent selected(line, 0, 2);
+    const QAccessibleTextCursorEvent caret(times.edit, 3);
+    const QAccessibleEvent description(dates.edit, QAccessible::DescriptionChanged);
+    const QAccessibleTextSelectionEvent otherSelected(&other, 0, 2);
+    const QAccessibleEvent otherDescription(&other, QAccessible::DescriptionChanged);
+    const QAccessibleEvent focus(dates.edit, QAccessible::Focus);
+    QVERIFY(!accessibles::heard(&selected));
+    QVERIFY(!accessibles::heard(&caret));
+    QVERIFY(!accessibles::heard(&description));
+    QVERIFY(accessibles::heard(&otherSelected));
+    QVERIFY(accessibles::heard(&otherDescription));
+    QVERIFY(accessibles::heard(&focus));
 }
 
 // A wheel over an input without the focus leaves it as it is and is left

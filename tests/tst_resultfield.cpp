@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 // Result fields and the date/time inputs: French context menus, read-only.
+#include "accessibles.h"
 #include "helpers.h"
 #include "inputs.h"
 #include "resultfield.h"
@@ -20,6 +21,8 @@
 class TestResultField : public QObject {
     Q_OBJECT
 private slots:
+    // The program's accessible interfaces, as the application object gives them.
+    void initTestCase() { accessibles::install(); }
     void menuEntries_data();
     void menuEntries();
     void refusesEditing();
@@ -552,6 +555,12 @@ void TestResultField::newValueHeardAsNoSelection()
     QCOMPARE(start, 0);
     QCOMPARE(end, 10);
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Sagittaire"));
+    // A part selected by hand is told as that part, not to the text's end.
+    f->setSelection(2, 3);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 5);
 }
 
 QTEST_MAIN(TestResultField)

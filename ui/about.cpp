@@ -29,8 +29,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     // Qt names a combo box by its current text: what it is for goes in the
     // description, where a screen reader reads it.
     ui->cboMoney->setAccessibleDescription(ui->cboMoney->accessibleName());
-    // The donation picture acts as a push button; the contact link tells its address.
-    ui->imgDonate->setAccessibleRole(QAccessible::Button);
+    // The donation picture is a flat button: Enter presses it as Space does,
+    // and a double-click gives one page.
+    habits::enterPresses(ui->imgDonate);
+    habits::clickOncePerDoubleClick(ui->imgDonate);
 
     // The two pictures are read when the panel is first shown (loadPictures):
     // reading a picture costs start-up time for a box seldom opened.
@@ -39,22 +41,28 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     ui->ProductName->setFont(productNameFont(ui->ProductName->font(), logicalDpiY()));
 
-    // The address as it stands, never read as markup.
-    ui->LabelEmail->setTextFormat(Qt::PlainText);
-    ui->LabelEmail->setText(links::contactEmail());
-    ui->LabelEmail->setAccessibleDescription(links::contactEmail());
-    QFont mailFont = ui->LabelEmail->font();
-    mailFont.setUnderline(true);
-    ui->LabelEmail->setFont(mailFont);
-    ui->LabelEmail->setWordWrap(false);
-    // The label keeps its blue readable on any palette, also after a live
-    // change of palette.
-    ui->LabelEmail->setTextLinkColour(QColor(0xFF0000FFu), &TAboutBox::linkColour);
-    fitEmailToText();
+    setUpEmailLink();
 
-    connect(ui->imgDonate, &TLinkLabel::activated, this, &TAboutBox::imgDonateClick);
+    connect(ui->imgDonate, &QToolButton::clicked, this, &TAboutBox::imgDonateClick);
     connect(ui->LabelEmail, &TLinkLabel::activated, this, &TAboutBox::LabelEmailClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::setUpEmailLink()
+{
+    TLinkLabel *mail = ui->LabelEmail;
+    // The address as it stands, never read as markup.
+    mail->setTextFormat(Qt::PlainText);
+    mail->setText(links::contactEmail());
+    mail->setAccessibleDescription(links::contactEmail());
+    QFont mailFont = mail->font();
+    mailFont.setUnderline(true);
+    mail->setFont(mailFont);
+    mail->setWordWrap(false);
+    // The label keeps its blue readable on any palette, also after a live
+    // change of palette.
+    mail->setTextLinkColour(QColor(0xFF0000FFu), &TAboutBox::linkColour);
+    fitEmailToText();
 }
 
 QFont TAboutBox::productNameFont(QFont font, int dpi)
@@ -95,7 +103,7 @@ void TAboutBox::loadPictures()
         return;
     ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/talvira.png")).pixmap(32, 32));
     // QIcon picks donate@2x.png on a screen scaled to 200%.
-    ui->imgDonate->setPixmap(QIcon(QStringLiteral(":/donate.png")).pixmap(QSize(80, 31)));
+    ui->imgDonate->setIcon(QIcon(QStringLiteral(":/donate.png")));
 }
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)

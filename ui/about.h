@@ -46,6 +46,7 @@ private:
     // Hands `link` to the desktop; where it cannot open it, says so in a
     // box that shows `address` as text to copy.
     void openOrTell(const QString &link, const QString &address);
+    void setUpEmailLink();
     void fitEmailToText();
     void loadPictures();
     std::unique_ptr<Ui::TAboutBox> ui;

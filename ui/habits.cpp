@@ -43,6 +43,20 @@ public:
     }
 };
 
+class DoubleClickFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        // Qt sends the second press before this: let it go, so that its
+        // release clicks nothing.
+        static_cast<QAbstractButton *>(watched)->setDown(false);
+        return true;
+    }
+};
+
 } // namespace
 
 void wheelOnlyWithFocus(QWidget *control)
@@ -54,6 +68,18 @@ void wheelOnlyWithFocus(QWidget *control)
 void enterPresses(QAbstractButton *button)
 {
     button->installEventFilter(new EnterFilter(button));
+}
+
+void clickOncePerDoubleClick(QAbstractButton *button)
+{
+    button->installEventFilter(new DoubleClickFilter(button));
+}
+
+bool isMenuKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
 }
 
 } // namespace habits

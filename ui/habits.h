@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Desktop habits that several controls share: the wheel, and Enter on a
-// tool button.
+// Desktop habits that several controls share: the wheel, Enter on a tool
+// button, the menu keys.
 #pragma once
 
 class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace habits {
@@ -16,7 +17,15 @@ namespace habits {
 // scrolls. The wheel alone no longer gives it the focus.
 void wheelOnlyWithFocus(QWidget *control);
 
-// Enter, Return and the keypad's Enter press `button`, as Space does.
+// Enter, Return and the keypad's Enter press `button`, as Space does; a
+// key held down presses it once.
 void enterPresses(QAbstractButton *button);
+
+// A double-click on `button` clicks it once: the second click of a
+// double-click opens nothing more.
+void clickOncePerDoubleClick(QAbstractButton *button);
+
+// The Menu key or Shift+F10: the keys that open a control's menu.
+bool isMenuKey(const QKeyEvent *event);
 
 } // namespace habits

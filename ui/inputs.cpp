@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "inputs.h"
+#include "accessibles.h"
 #include "habits.h"
 #include "menus.h"
 #include "dateformat.h"
@@ -85,33 +86,13 @@ void accepted()
 // is open it takes every key: none reaches the input.
 bool menuByKey(QWidget *edit, QLineEdit *line, QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (!(event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
-        && !(event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier))
+    if (!habits::isMenuKey(event))
         return false;
     event->accept();
     const QPoint at = line->mapTo(edit, line->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
     QCoreApplication::sendEvent(edit, &menu);
     return true;
-}
-
-// The part under the cursor, said in the input's accessible description:
-// a screen reader tells which part a value is ("jour", "minutes").
-void tellPart(QDateTimeEdit *edit)
-{
-    QString part;
-    switch (edit->currentSection()) {
-    case QDateTimeEdit::DaySection: part = QStringLiteral("jour"); break;
-    case QDateTimeEdit::MonthSection: part = QStringLiteral("mois"); break;
-    case QDateTimeEdit::YearSection: part = QStringLiteral("année"); break;
-    case QDateTimeEdit::HourSection: part = QStringLiteral("heures"); break;
-    case QDateTimeEdit::MinuteSection: part = QStringLiteral("minutes"); break;
-    case QDateTimeEdit::SecondSection: part = QStringLiteral("secondes"); break;
-    default: break;
-    }
-    if (edit->accessibleDescription() != part)
-        edit->setAccessibleDescription(part);
 }
 
 bool movesThePart(QEvent::Type type)
@@ -129,6 +110,7 @@ TDateEdit::TDateEdit(QWidget *parent)
     setDisplayFormat(locale().dateFormat(QLocale::LongFormat));
     setCalendarPopup(true);
     habits::wheelOnlyWithFocus(this);
+    connect(this, &QDateEdit::dateChanged, this, [this] { accessibles::tellPart(this, false); });
 }
 
 QMenu *TDateEdit::createFrenchMenu()
@@ -325,7 +307,7 @@ bool TDateEdit::event(QEvent *event)
 {
     const bool taken = QDateEdit::event(event);
     if (movesThePart(event->type()))
-        tellPart(this);
+        accessibles::tellPart(this, event->type() != QEvent::FocusIn);
     return taken;
 }
 
@@ -392,6 +374,7 @@ TTimeEdit::TTimeEdit(QWidget *parent)
     QLocale::setDefault(builtLocale());
     setLocale(builtLocale());
     habits::wheelOnlyWithFocus(this);
+    connect(this, &QTimeEdit::timeChanged, this, [this] { accessibles::tellPart(this, false); });
 }
 
 QMenu *TTimeEdit::createFrenchMenu()
@@ -438,7 +421,7 @@ bool TTimeEdit::event(QEvent *event)
 {
     const bool taken = QTimeEdit::event(event);
     if (movesThePart(event->type()))
-        tellPart(this);
+        accessibles::tellPart(this, event->type() != QEvent::FocusIn);
     return taken;
 }
 

@@ -4,7 +4,6 @@
 
 #include "linklabel.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -12,48 +11,9 @@
 
 #include <utility>
 
-namespace {
-
-// What a screen reader meets: a link or a push button (as the label is
-// set), with its accessible name, and an action that opens it.
-class LinkAccessible : public QAccessibleWidget {
-public:
-    explicit LinkAccessible(TLinkLabel *label)
-        : QAccessibleWidget(label, QAccessible::Link)
-    {
-    }
-    QAccessible::Role role() const override { return static_cast<TLinkLabel *>(widget())->accessibleRole(); }
-    QString text(QAccessible::Text t) const override
-    {
-        const QString own = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && own.isEmpty())
-            return static_cast<QLabel *>(widget())->text();
-        return own;
-    }
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction())
-            emit static_cast<TLinkLabel *>(widget())->activated();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-};
-
-QAccessibleInterface *linkAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TLinkLabel") && object && object->isWidgetType())
-        return new LinkAccessible(static_cast<TLinkLabel *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 TLinkLabel::TLinkLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool registered = (QAccessible::installFactory(linkAccessible), true);
-    Q_UNUSED(registered);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }

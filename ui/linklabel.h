@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-// A picture or text of the About box that opens a link: reached by Tab,
-// drawn with a focus frame, activated by a click, Space or Enter.
+// A text of the About box that opens a link: reached by Tab, drawn with a
+// focus frame, activated by a click, Space or Enter; a screen reader meets
+// a link.
 #pragma once
 
-#include <QAccessible>
 #include <QLabel>
 
 class TLinkLabel : public QLabel {
@@ -18,10 +18,6 @@ public:
     // background of the moment (followed on every change of palette), with
     // room between its text and its edges for the focus frame.
     void setTextLinkColour(const QColor &colour, QColor (*adjust)(const QColor &background));
-
-    // What a screen reader calls it: a link (the default) or a push button.
-    QAccessible::Role accessibleRole() const { return m_role; }
-    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
 
 signals:
     void activated();
@@ -37,7 +33,6 @@ protected:
 private:
     void updateLinkColour();
 
-    QAccessible::Role m_role = QAccessible::Link;
     bool m_pressed = false; // a left press on the label, not yet released
     QColor m_linkColour;
     QColor (*m_adjust)(const QColor &) = nullptr;

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "resultfield.h"
+#include "habits.h"
 #include "menus.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QClipboard>
@@ -22,92 +22,9 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
-// The field as a screen reader meets it: read-only text, read whole. Its
-// text is not offered while the program writes a new value, so that the
-// write is not told as an edit (each second, while the field has the
-// focus); one attribute run covers the whole text.
-class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit FieldAccessible(TStyledCustomEdit *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
-    {
-    }
-    TStyledCustomEdit *field() const { return static_cast<TStyledCustomEdit *>(widget()); }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return field()->isWriting() ? nullptr : static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.selectableText = true;
-        return s;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
-    }
-
-    void selection(int index, int *start, int *end) const override
-    {
-        *start = *end = 0;
-        if (index == 0 && field()->hasSelectedText()) {
-            *start = field()->selectionStart();
-            *end = *start + static_cast<int>(field()->selectedText().size());
-        }
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int) override { field()->deselect(); }
-    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(field()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString t = field()->text();
-        if (offset < 0 || offset >= t.size())
-            return {};
-        const QFontMetrics fm(field()->font());
-        const QRect r = field()->contentsRect().marginsRemoved(field()->textMargins());
-        const int x = r.left() + 2 + fm.horizontalAdvance(t.left(offset));
-        const QRect local(x, r.top() + (r.height() - fm.height()) / 2, fm.horizontalAdvance(t.at(offset)), fm.height());
-        return QRect(field()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *start, int *end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
-};
-
-QAccessibleInterface *fieldAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TStyledCustomEdit") && object && object->isWidgetType())
-        return new FieldAccessible(static_cast<TStyledCustomEdit *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    static const bool registered = (QAccessible::installFactory(fieldAccessible), true);
-    Q_UNUSED(registered);
     setReadOnly(true);
     setFrame(false);
     // Tab reaches every value, so that a keyboard user can copy it.
@@ -320,9 +237,7 @@ void TStyledCustomEdit::timerEvent(QTimerEvent *event)
 
 void TStyledCustomEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (menuKey || shiftF10) {
+    if (habits::isMenuKey(event)) {
         event->accept();
         openMenuAt(mapToGlobal(cursorRect().bottomLeft()));
         return;
