@@ -22,15 +22,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QScreen>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 
-#include <algorithm>
 
 using namespace moments;
 
@@ -126,10 +120,7 @@ void TMainForm::addKeys()
     // Ctrl+Q closes the window, as in every desktop program.
     auto *quit = new QAction(this);
     quit->setObjectName(QStringLiteral("actQuit"));
-    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
-        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    quit->setShortcuts(quitKeys);
+    quit->setShortcuts(habits::quitKeys());
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
     // Every row at once, as plain text: from any control of the results'
@@ -145,27 +136,12 @@ void TMainForm::addKeys()
     // no control of the page took the key first (an open list closes, and
     // the tab stays): the page's own key, as a dialog takes Escape. The back
     // button is watched too: it would take Alt+Left as an arrow.
-    ui->TabItemAbout->installEventFilter(this);
-    ui->SpeedButton2->installEventFilter(this);
+    habits::backKeysLeave(ui->TabItemAbout, [this] { showResults(); });
+    habits::backKeysLeave(ui->SpeedButton2, [this] { showResults(); });
     connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this](int index) {
         // The focus goes with the page: to its tool button.
         (index == 1 ? ui->SpeedButton2 : ui->SpeedButton1)->setFocus(Qt::OtherFocusReason);
     });
-}
-
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == ui->TabItemAbout || watched == ui->SpeedButton2) && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_Escape && mods == Qt::NoModifier) || key->matches(QKeySequence::Back)
-            || (key->key() == Qt::Key_Left && mods == Qt::AltModifier)) {
-            event->accept();
-            showResults();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::orderTabStops()
@@ -200,67 +176,9 @@ void TMainForm::startInputs()
     connect(m_list->timeInput(), &QTimeEdit::timeChanged, this, &TMainForm::refresh);
 }
 
-int TMainForm::maxWindowHeight(const QRect &screen, const QRect &available, int titleBar)
-{
-    // Where the platform reports no panel (Wayland never does), leave room
-    // for one all the same.
-    const int usable = available == screen ? screen.height() * 95 / 100 : available.height();
-    return usable - titleBar;
-}
-
 void TMainForm::attachSignImages(TImageList *images)
 {
     m_list->glyph()->setImages(images);
-}
-
-void TMainForm::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    fitToContent();
-}
-
-void TMainForm::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && isVisible())
-        fitToContent();
-}
-
-void TMainForm::fitToContent()
-{
-    m_list->fitContent(m_list->dateInput()->sizeHint().height(), [this](int field) {
-        return reading::possibleTexts(static_cast<reading::Field>(field), m_chinese);
-    });
-    ui->cmdAbout->setMinimumSize(ui->cmdAbout->sizeHint().expandedTo(QSize(97, 25)));
-    ui->LayoutBotton->setFixedHeight(std::max(37, ui->cmdAbout->minimumHeight() + 12));
-    ui->statusBar->setFixedHeight(std::max(22, lblStatusText->sizeHint().height() + 2));
-    QSize target = contentSize();
-    // Never taller than the screen: the list then scrolls, its bar beside
-    // the values rather than over them.
-    if (const QScreen *s = screen()) {
-        const int titleBar = std::max(frameGeometry().height() - geometry().height(),
-                                      style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-        const int maxHeight = maxWindowHeight(s->geometry(), s->availableGeometry(), titleBar);
-        if (target.height() > maxHeight) {
-            target.setHeight(maxHeight);
-            target.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                    ui->ListBox1->verticalScrollBar());
-        }
-    }
-    setFixedSize(target);
-}
-
-QSize TMainForm::contentSize()
-{
-    // What surrounds the list, plus the list's content; 233 x 615 at least.
-    m_list->layout()->activate();
-    if (QLayout *l = layout())
-        l->activate();
-    const QSize around = size() - ui->ListBox1->maximumViewportSize();
-    const QSize content = m_list->minimumSizeHint();
-    const QSize target(std::max(233, around.width() + content.width()),
-                       std::max(615, around.height() + content.height()));
-    return target.expandedTo(minimumSizeHint());
 }
 
 void TMainForm::copyAll()

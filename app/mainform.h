@@ -48,15 +48,14 @@ public:
     TAboutBox *aboutBox() const { return m_aboutBox; }
     bool chineseTableLoaded() const { return m_yearQuery != nullptr; }
 
-    // DatepikerChange: every result from the inputs and the clock.
+    // Every result from the inputs and the clock.
     void refresh();
-    // tmrClockTimer: the status text, then the refresh.
+    // Each second: the status text, then the refresh.
     void onTick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFrame();
@@ -67,13 +66,13 @@ private:
     void startInputs();
     // Every input and result, then the status clock, to the clipboard.
     void copyAll();
-    // cmdAboutClick: the About box, modal.
+    // The About box, modal.
     void showAbout();
-    // SpeedButton1Click / SpeedButton2Click: the About tab, the results.
+    // The About tab, the results (the tool bar's two buttons).
     void showAboutTab();
     void showResults();
-    // FormShow: rows, inputs, label column, fields and the window sized
-    // from their content, within the screen.
+    // Rows, inputs, label column, fields and the window sized from their
+    // content, within the screen (windowfit.cpp).
     void fitToContent();
     QSize contentSize();
     // Writes the fields that the reading filled, and the sign icon.

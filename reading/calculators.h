@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 // The rules behind the sign, birthstone and numerology fields, callable
-// without a window. The main window's Get… methods wrap these.
+// without a window; the reading's table of results calls them.
 #pragma once
 
 #include <QString>

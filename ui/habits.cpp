@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace habits {
 
 namespace {
@@ -57,6 +59,32 @@ public:
     }
 };
 
+class BackKeysFilter : public QObject {
+public:
+    BackKeysFilter(QObject *parent, std::function<void()> leave)
+        : QObject(parent)
+        , m_leave(std::move(leave))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Escape && mods == Qt::NoModifier) || key->matches(QKeySequence::Back)
+            || (key->key() == Qt::Key_Left && mods == Qt::AltModifier)) {
+            event->accept();
+            m_leave();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_leave;
+};
+
 } // namespace
 
 void wheelOnlyWithFocus(QWidget *control)
@@ -80,6 +108,19 @@ bool isMenuKey(const QKeyEvent *event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
         || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+void backKeysLeave(QWidget *page, std::function<void()> leave)
+{
+    page->installEventFilter(new BackKeysFilter(page, std::move(leave)));
+}
+
+QList<QKeySequence> quitKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    return keys;
 }
 
 } // namespace habits
