@@ -147,7 +147,9 @@ const DayMemo &Birth::days() const
     const DateFields d = DecodeMomentDate(now);
     const TimeFields t = DecodeMomentTime(now);
     const anniversaries::When at{QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond)};
-    const bool ahead = moment > now;
+    // In milliseconds: the moments of one day before 1900 order backwards
+    // as day counts (the time is added to a negative day).
+    const bool ahead = MomentToMilliseconds(moment) > MomentToMilliseconds(now);
     const DayMemo::Key key{MomentToMilliseconds(moment), at.date.toJulianDay(), ahead,
                            ahead ? at.time > time : at.time >= time};
     if (m_memo.key == key)

@@ -384,6 +384,12 @@ void TestReading::dayRows_data()
         << at(1990, 7, 15, 8, 30) << at(2027, 7, 15, 8, 30) << age << "37 ans, 0 mois, 0 jour";
     QTest::newRow("age: a birth to come")
         << at(2027, 3, 7) << at(2026, 12, 16, 12) << age << "dans 2 mois, 18 jours";
+    // Before 1900 a moment's time is added to a negative day count: on one
+    // day, the later moment counts less.
+    QTest::newRow("age: born before 1900, earlier the same day")
+        << at(637, 12, 5, 0, 2, 19) << at(637, 12, 5, 17, 14, 40) << age << "0 an, 0 mois, 0 jour";
+    QTest::newRow("age: born before 1900, later the same day")
+        << at(1850, 6, 1, 17) << at(1850, 6, 1, 9) << age << "dans 0 jour";
     QTest::newRow("age: a birth years ahead")
         << at(2030, 1, 1) << at(2026, 12, 16) << age << "dans 3 ans, 0 mois, 16 jours";
     QTest::newRow("age: the last day of 9999")
