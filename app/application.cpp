@@ -8,6 +8,7 @@
 #include "talvira_config.h"
 #include "errorbox.h"
 #include "lazyicon.h"
+#include "openlink.h"
 #include "signicons.h"
 
 #include <QLibraryInfo>
@@ -26,6 +27,7 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
     QLocale::setDefault(program::displayLocale(QLocale::system()));
     accessibles::install();
+    links::DesktopOpener::install();
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.
     // Without the file Qt keeps its English texts.

@@ -7,6 +7,7 @@
 #include "application.h"
 #include "helpers.h"
 #include "links.h"
+#include "openlink.h"
 #include "talvira_config.h"
 
 #include <QAccessible>
@@ -14,9 +15,12 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -28,6 +32,34 @@ public:
     QStringList links;
 public slots:
     void open(const QUrl &url) { links << url.toString(QUrl::FullyEncoded); }
+};
+
+// The box that says a link was not opened, as it stood when it showed: read
+// and closed as soon as it is the modal window.
+struct Told {
+    Told()
+    {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("linkNotOpened"))
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    text = label->text();
+            }
+            const auto *field = box->findChild<QLineEdit *>(QStringLiteral("address"));
+            address = field->text();
+            readOnly = field->isReadOnly();
+            wholeSelected = field->selectedText() == field->text() && field->hasFocus();
+            over = box->parentWidget();
+            box->accept();
+        });
+        watch.start(20);
+    }
+    QTimer watch;
+    QString text, address;
+    bool readOnly = false, wholeSelected = false;
+    QWidget *over = nullptr;
 };
 
 class TestAbout : public QObject {
@@ -57,6 +89,8 @@ private slots:
     void heardByScreenReader();
     void unopenedLinkIsShown_data();
     void unopenedLinkIsShown();
+    void failingOpenerIsTold_data();
+    void failingOpenerIsTold();
 
 private:
     LinkCatcher m_catcher;
@@ -458,21 +492,62 @@ void TestAbout::unopenedLinkIsShown()
     QVERIFY(QTest::qWaitForWindowActive(&box));
     // No handler: the offscreen platform opens nothing.
     QDesktopServices::unsetUrlHandler(scheme);
-    QString text;
-    Qt::TextInteractionFlags flags;
-    QTimer::singleShot(0, [&text, &flags] {
-        if (auto *told = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = told->text();
-            flags = told->textInteractionFlags();
-            told->accept();
-        }
-    });
+    Told told;
     QTest::keyClick(child<QWidget>(&box, name.toLatin1().constData()), Qt::Key_Space);
     QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
-    QCOMPARE(text, QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :\n\n") + shown);
-    QVERIFY(flags & Qt::TextSelectableByMouse);
-    QVERIFY(flags & Qt::TextSelectableByKeyboard);
+    QCOMPARE(told.text, QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :"));
+    QCOMPARE(told.address, shown);
+    QVERIFY(told.readOnly);
+    QVERIFY(told.wholeSelected);
+    QCOMPARE(told.over, &box);
     QVERIFY(m_catcher.links.isEmpty());
+}
+
+void TestAbout::failingOpenerIsTold_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("no browser") << 3;
+    QTest::newRow("opened") << 0;
+}
+
+// xdg-open that starts but cannot open the link (a desktop with no
+// browser) is told as when it cannot start: the address in a box over the
+// window. Here a stand-in xdg-open writes what it was given and ends so.
+void TestAbout::failingOpenerIsTold()
+{
+    QFETCH(int, status);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString given = bin.filePath(QStringLiteral("given"));
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1'\nexit %2\n").arg(given).arg(status).toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), links::DesktopOpener::instance(), "open");
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QSignalSpy notOpened(links::DesktopOpener::instance(), &links::DesktopOpener::notOpened);
+    Told told;
+    QTest::mouseClick(child<QToolButton>(&box, "imgDonate"), Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(given));
+    if (status != 0) {
+        QTRY_COMPARE(notOpened.size(), 1);
+        QTRY_COMPARE(told.address, links::donationLink(0));
+        QCOMPARE(told.over, &box);
+    } else {
+        QTest::qWait(300); // time for the opener's end to arrive
+        QCOMPARE(notOpened.size(), 0);
+        QVERIFY(told.address.isEmpty());
+    }
+    QFile file(given);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), links::donationLink(0));
+    qputenv("PATH", path);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
 }
 
 int main(int argc, char **argv)

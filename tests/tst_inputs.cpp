@@ -182,9 +182,9 @@ void TestInputs::tabSkipsWeekday()
     QVERIFY(before->hasFocus());
 }
 
-// A screen reader is told which part the cursor is on and its value, in
-// the input's accessible description; the selection that marks the part
-// is never told (Qt hands no event to a handler without a screen reader's
+// A screen reader is told which part the cursor is on and its value: in
+// the input's accessible description, and as the part it moved to; the
+// selection that marks the part is never told (Qt hands no event to a handler without a screen reader's
 // bus: the events are made here as Qt makes them).
 void TestInputs::partToldToScreenReader()
 {
@@ -193,10 +193,30 @@ void TestInputs::partToldToScreenReader()
     dates.edit->setDate(QDate(2026, 12, 16));
     dates.edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(QAccessible::queryAccessibleInterface(dates.edit)->text(QAccessible::Description), u"jour, 16"_qs);
+    const int day = dates.edit->currentSectionIndex();
     QTest::keyClick(dates.edit, Qt::Key_Tab);
     QCOMPARE(dates.edit->accessibleDescription(), u"mois, décembre"_qs);
+    // The part that the cursor moved to, as the screen reader's focus meets it.
+    QAccessibleInterface *month = accessibles::part(dates.edit, dates.edit->currentSectionIndex());
+    QVERIFY(month && month->isValid());
+    QCOMPARE(month->role(), QAccessible::SpinBox);
+    QCOMPARE(month->text(QAccessible::Name), u"mois"_qs);
+    QCOMPARE(month->text(QAccessible::Value), u"décembre"_qs);
+    QCOMPARE(month->textInterface()->text(0, month->textInterface()->characterCount()), u"décembre"_qs);
+    QCOMPARE(month->valueInterface()->currentValue().toInt(), 12);
+    QVERIFY(month->state().focused);
+    // Listed by its parent, a group under the input.
+    QCOMPARE(month->parent()->indexOfChild(month), dates.edit->currentSectionIndex());
+    QCOMPARE(month->parent()->parent()->object(), dates.edit);
+    QAccessibleInterface *dayPart = accessibles::part(dates.edit, day);
+    QCOMPARE(dayPart->text(QAccessible::Name), u"jour"_qs);
+    QCOMPARE(dayPart->text(QAccessible::Value), u"16"_qs); // not the weekday, Qt's other day part
+    QVERIFY(!dayPart->state().focused);
+    QCOMPARE(accessibles::part(dates.edit, dates.edit->sectionCount()), nullptr);
     QTest::keyClick(dates.edit, Qt::Key_Tab);
     QCOMPARE(dates.edit->accessibleDescription(), u"année, 2026"_qs);
+    QCOMPARE(accessibles::part(dates.edit, dates.edit->currentSectionIndex())->valueInterface()->currentValue().toInt(),
+             2026);
 
     Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&times.window));
@@ -210,7 +230,7 @@ void TestInputs::partToldToScreenReader()
     QCOMPARE(times.edit->accessibleDescription(), u"secondes, 4"_qs);
 
     // What goes on to a screen reader: no selection move of an input, nor a
-    // change of its description outside a move to another part; the same
+    // change of its description (the part is told by the focus); the same
     // events of any other control do.
     QLineEdit other;
     auto *line = dates.edit->findChild<QLineEdit *>();

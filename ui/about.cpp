@@ -7,11 +7,15 @@
 #include "habits.h"
 #include "linklabel.h"
 #include "links.h"
+#include "openlink.h"
 #include "talvira_config.h"
 #include "ui_about.h"
 
 #include <QEvent>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -46,6 +50,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(ui->imgDonate, &QToolButton::clicked, this, &TAboutBox::imgDonateClick);
     connect(ui->LabelEmail, &TLinkLabel::activated, this, &TAboutBox::LabelEmailClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(links::DesktopOpener::instance(), &links::DesktopOpener::notOpened, this, &TAboutBox::linkNotOpened);
 }
 
 void TAboutBox::setUpEmailLink()
@@ -158,14 +163,44 @@ void TAboutBox::LabelEmailClick()
 
 void TAboutBox::openOrTell(const QString &link, const QString &address)
 {
-    if (OpenLink(link))
-        return;
-    // No program of the desktop took it (no xdg-open, say): the address,
-    // selectable, so that it can be copied by hand.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(TALVIRA_PRODUCT_NAME),
-                    QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :\n\n") + address,
-                    QMessageBox::Ok, this);
+    m_opening = {link, address};
+    if (!OpenLink(link))
+        tellNotOpened();
+}
+
+void TAboutBox::linkNotOpened(const QUrl &url)
+{
+    if (url.toString(QUrl::FullyEncoded) == m_opening.first)
+        tellNotOpened();
+}
+
+void TAboutBox::tellNotOpened()
+{
+    // No program of the desktop took it (no xdg-open, or no browser): the
+    // address to copy by hand, in a box over the window that shows the panel.
+    QDialog box(ui->Panel1->window());
     box.setObjectName(QStringLiteral("linkNotOpened"));
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setWindowTitle(QStringLiteral(TALVIRA_PRODUCT_NAME));
+    auto *icon = new QLabel(&box);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box).pixmap(32, 32));
+    auto *text = new QLabel(QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :"), &box);
+    // Whole and selected, however long: a field scrolls where a label
+    // would cut a link that has no blank to wrap at.
+    auto *address = new QLineEdit(m_opening.second, &box);
+    address->setObjectName(QStringLiteral("address"));
+    address->setReadOnly(true);
+    address->setAccessibleName(QStringLiteral("Adresse"));
+    address->setMinimumWidth(address->fontMetrics().averageCharWidth() * 48);
+    text->setBuddy(address);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto *grid = new QGridLayout(&box);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(text, 0, 1);
+    grid->addWidget(address, 1, 1);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    address->selectAll();
+    address->setFocus();
     box.exec();
 }

@@ -7,11 +7,13 @@
 
 #include <QDialog>
 #include <memory>
+#include <utility>
 
 namespace Ui { class TAboutBox; }
 class QComboBox;
 class QFrame;
 class QLabel;
+class QUrl;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -46,8 +48,11 @@ private:
     // Hands `link` to the desktop; where it cannot open it, says so in a
     // box that shows `address` as text to copy.
     void openOrTell(const QString &link, const QString &address);
+    void linkNotOpened(const QUrl &url);
+    void tellNotOpened();
     void setUpEmailLink();
     void fitEmailToText();
     void loadPictures();
     std::unique_ptr<Ui::TAboutBox> ui;
+    std::pair<QString, QString> m_opening; // the link last opened, and its address as shown
 };

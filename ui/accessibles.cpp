@@ -10,7 +10,10 @@
 
 #include <QAccessibleWidget>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -120,8 +123,6 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     return nullptr;
 }
 
-bool telling = false; // a description change of an input that is to be heard
-
 bool isInput(QObject *object)
 {
     return qobject_cast<QDateTimeEdit *>(object)
@@ -129,9 +130,9 @@ bool isInput(QObject *object)
 }
 
 // Every event goes on to the desktop's bridge but the inputs' selection
-// moves and their silent changes of description. Qt calls a handler only
-// while a screen reader listens, and offers no call of its bridge: the
-// event is given again with the handler out of the way.
+// moves and changes of description. Qt calls a handler only while a screen
+// reader listens, and offers no call of its bridge: the event is given
+// again with the handler out of the way.
 void update(QAccessibleEvent *event)
 {
     if (!accessibles::heard(event))
@@ -154,12 +155,12 @@ QString partName(QDateTimeEdit::Section section)
     }
 }
 
-// The current part as the input shows it, a digit being typed included.
-// Qt's sectionText() gives the weekday for the day, both being day parts:
-// the day is written from the date.
-QString partText(const QDateTimeEdit *input)
+// Part `index` as the input shows it, a digit being typed included. Qt's
+// sectionText() gives the weekday for the day, both being day parts: the
+// day is written from the date.
+QString partText(const QDateTimeEdit *input, int index)
 {
-    const QDateTimeEdit::Section section = input->currentSection();
+    const QDateTimeEdit::Section section = input->sectionAt(index);
     if (section != QDateTimeEdit::DaySection)
         return input->sectionText(section);
     QList<entry::FormatField> parts;
@@ -167,8 +168,182 @@ QString partText(const QDateTimeEdit *input)
         if (field.isPart())
             parts << field;
     }
-    const int at = input->currentSectionIndex();
-    return at >= 0 && at < parts.size() ? input->locale().toString(input->date(), parts[at].text) : QString();
+    return index >= 0 && index < parts.size() ? input->locale().toString(input->date(), parts[index].text) : QString();
+}
+
+// One part of an input (its day, its minutes) as a screen reader meets it
+// when the cursor moves to it: a spin button of its own, named by what it
+// is, whose text and value are the part's. Qt 6.4's bridge sends a change
+// of name or description with the object in place of the text, which Orca
+// cannot speak: a move of the focus to the part is what it speaks.
+QAccessibleInterface *partsOf(QDateTimeEdit *input);
+QAccessibleInterface *partOf(QDateTimeEdit *input, int index);
+
+class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterface, public QAccessibleValueInterface {
+public:
+    PartAccessible(QDateTimeEdit *input, int index)
+        : m_input(input)
+        , m_index(index)
+    {
+    }
+    bool isValid() const override { return m_input && m_index < m_input->sectionCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_input ? m_input->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    // The parts' own unnamed group: Qt's spin box lists no part, and Orca
+    // takes a focus on what its parent does not list for a stale one.
+    QAccessibleInterface *parent() const override { return m_input ? partsOf(m_input) : nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name)
+            return partName(m_input->sectionAt(m_index));
+        return t == QAccessible::Value ? partText(m_input, m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_input ? QRect(m_input->mapToGlobal(QPoint()), m_input->size()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::SpinBox; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = m_input && m_input->hasFocus() && m_input->currentSectionIndex() == m_index;
+        s.invisible = !m_input || !m_input->isVisible();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return nullptr;
+    }
+
+    // The part's text, read-only and unselected.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return text(QAccessible::Value).mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(text(QAccessible::Value).size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // The part's number: the day, the month (1 to 12), the year, the hour.
+    QVariant currentValue() const override { return m_input ? partNumber() : QVariant(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return QVariant(); }
+    QVariant minimumValue() const override { return QVariant(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    int partNumber() const
+    {
+        const QDateTime at = m_input->dateTime();
+        switch (m_input->sectionAt(m_index)) {
+        case QDateTimeEdit::DaySection: return at.date().day();
+        case QDateTimeEdit::MonthSection: return at.date().month();
+        case QDateTimeEdit::YearSection: return at.date().year();
+        case QDateTimeEdit::HourSection: return at.time().hour();
+        case QDateTimeEdit::MinuteSection: return at.time().minute();
+        case QDateTimeEdit::SecondSection: return at.time().second();
+        default: return 0;
+        }
+    }
+
+    QPointer<QDateTimeEdit> m_input;
+    int m_index;
+};
+
+// The parts of an input, as one group under it that lists them.
+class PartsAccessible : public QAccessibleInterface {
+public:
+    explicit PartsAccessible(QDateTimeEdit *input)
+        : m_input(input)
+    {
+    }
+    bool isValid() const override { return m_input; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_input ? m_input->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *focusChild() const override
+    {
+        return m_input && m_input->hasFocus() ? child(m_input->currentSectionIndex()) : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_input.data()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return m_input && index >= 0 && index < m_input->sectionCount() ? partOf(m_input, index) : nullptr;
+    }
+    int childCount() const override { return m_input ? m_input->sectionCount() : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (partOf(m_input, i) == child)
+                return i;
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text) const override { return QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_input ? QRect(m_input->mapToGlobal(QPoint()), m_input->size()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QDateTimeEdit> m_input;
+};
+
+// Each input's group and parts, made when first told and registered with
+// Qt, which keeps them by their ids until the input goes.
+struct Registered {
+    QAccessible::Id group = 0;
+    QList<QAccessible::Id> parts;
+};
+
+Registered &registeredFor(QDateTimeEdit *input)
+{
+    static QHash<QObject *, Registered> all;
+    auto it = all.find(input);
+    if (it == all.end()) {
+        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), {}});
+        QObject::connect(input, &QObject::destroyed, [input] {
+            const Registered gone = all.take(input);
+            for (const QAccessible::Id id : gone.parts)
+                QAccessible::deleteAccessibleInterface(id);
+            QAccessible::deleteAccessibleInterface(gone.group);
+        });
+    }
+    return *it;
+}
+
+QAccessibleInterface *partsOf(QDateTimeEdit *input)
+{
+    return QAccessible::accessibleInterface(registeredFor(input).group);
+}
+
+QAccessibleInterface *partOf(QDateTimeEdit *input, int index)
+{
+    QList<QAccessible::Id> &parts = registeredFor(input).parts;
+    while (parts.size() <= index)
+        parts.append(QAccessible::registerAccessibleInterface(new PartAccessible(input, static_cast<int>(parts.size()))));
+    return QAccessible::accessibleInterface(parts.at(index));
 }
 
 } // namespace
@@ -189,21 +364,34 @@ bool heard(const QAccessibleEvent *event)
 {
     const QAccessible::Event type = event->type();
     return !((type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved
-              || (type == QAccessible::DescriptionChanged && !telling))
+              || type == QAccessible::DescriptionChanged)
              && isInput(event->object()));
+}
+
+QAccessibleInterface *part(QDateTimeEdit *input, int index)
+{
+    return index >= 0 && index < input->sectionCount() ? partOf(input, index) : nullptr;
 }
 
 void tellPart(QDateTimeEdit *input, bool aloud)
 {
-    const QDateTimeEdit::Section section = input->currentSection();
-    const QString name = partName(section);
-    const QString told = name.isEmpty() ? QString() : name + QStringLiteral(", ") + partText(input);
+    const int index = input->currentSectionIndex();
+    const QString name = partName(input->currentSection());
+    const QString told = name.isEmpty() ? QString() : name + QStringLiteral(", ") + partText(input, index);
     const QString before = input->accessibleDescription();
     if (told == before)
         return;
-    telling = aloud && !before.startsWith(name + u',');
     input->setAccessibleDescription(told);
-    telling = false;
+    if (!QAccessible::isActive() || !input->hasFocus() || name.isEmpty())
+        return;
+    QAccessibleInterface *current = part(input, index);
+    if (aloud && !before.startsWith(name + u',')) {
+        QAccessibleEvent moved(current, QAccessible::Focus);
+        QAccessible::updateAccessibility(&moved);
+    } else {
+        QAccessibleValueChangeEvent changed(current, current->valueInterface()->currentValue());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 } // namespace accessibles

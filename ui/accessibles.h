@@ -7,6 +7,7 @@
 #pragma once
 
 class QAccessibleEvent;
+class QAccessibleInterface;
 class QDateTimeEdit;
 
 namespace accessibles {
@@ -16,13 +17,19 @@ namespace accessibles {
 void install();
 
 // Whether `event` goes on to a screen reader: not an input's selection
-// move, nor a silent change of its description (see tellPart).
+// move nor a change of its description, which tellPart tells otherwise.
 bool heard(const QAccessibleEvent *event);
 
+// Part `index` of `input` as a screen reader meets it: a spin button named
+// by what it is ("jour"), its text and value the part's ("16"); none for
+// an index past the parts.
+QAccessibleInterface *part(QDateTimeEdit *input, int index);
+
 // The part under `input`'s cursor and its value ("jour, 16"), kept as the
-// input's description. With `aloud`, a move to another part is told as a
-// change of description, which a screen reader speaks; a new value in the
-// same part, or a part reached with the focus, changes it silently. The
+// input's description. With `aloud`, a move to another part moves a
+// screen reader's focus to that part, which it speaks as its name, value
+// and kind; a new value in the same part is told as the part's value. A
+// part reached with the focus is heard in the input's description. The
 // text selection that marks the part is never told: a screen reader would
 // say "selected" and "not selected" for what is one move.
 void tellPart(QDateTimeEdit *input, bool aloud);

@@ -7,15 +7,6 @@
 
 #include <QUrl>
 
-#ifdef Q_OS_WIN
-#include <QApplication>
-#include <QWidget>
-#include <windows.h>
-#include <shellapi.h>
-#else
-#include <QDesktopServices>
-#endif
-
 namespace links {
 
 const Currency Currencies[CurrencyCount] = {
@@ -83,19 +74,3 @@ QString donationLink(int index, const QString &account, const QString &base)
 }
 
 } // namespace links
-
-bool OpenLink(const QString &link)
-{
-#ifdef Q_OS_WIN
-    QWidget *active = QApplication::activeWindow();
-    HWND owner = active ? reinterpret_cast<HWND>(active->winId()) : nullptr;
-    const std::wstring text = link.toStdWString();
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(owner, L"open", text.c_str(), nullptr, nullptr, SW_SHOWDEFAULT));
-    return result > 32;
-#else
-    // StrictMode keeps the text's percent-encoding as it stands.
-    const QUrl url = QUrl::fromEncoded(link.toUtf8(), QUrl::StrictMode);
-    return url.isValid() && QDesktopServices::openUrl(url);
-#endif
-}

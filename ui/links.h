@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The two links of the About box and the hand-over to the desktop.
+// The two links of the About box, as text (Qt Core only: the build's
+// metainfo generator reads the donation page from here too).
 #pragma once
 
 #include <QString>
@@ -34,7 +35,3 @@ QString donationLink(int index, const QString &account = donateAccount(), const 
 QString donationPage(const QString &account = donateAccount(), const QString &base = donateBase());
 
 } // namespace links
-
-// Hands a link to the desktop (the shell on Windows) without waiting;
-// returns whether it was accepted. Percent-encoding is passed on intact.
-bool OpenLink(const QString &link);
