@@ -6,7 +6,9 @@
 
 # One commit, built twice: two clones of the sources (with any uncommitted
 # change laid over them) at two different paths, the second's file times
-# moved to 2001, each built in its own build/ folder one after the other.
+# moved to 2001, one after the other: the first in its build/ folder, the
+# second in a folder outside its sources (no map of the sources' folder
+# covers it there).
 # The programs and the .deb packages must be the same bytes; where they are
 # not, diffoscope tells what differs.
 set -euo pipefail
@@ -24,15 +26,17 @@ for t in "${trees[@]}"; do
 done
 find "${trees[1]}" -exec touch -h -d '2001-02-03 04:05:06' {} +
 
-for t in "${trees[@]}"; do
-  (cd "$t" && env -u SOURCE_DATE_EPOCH cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null \
-     && cmake --build build -j"$(nproc)" >/dev/null \
-     && cd build && env -u SOURCE_DATE_EPOCH cpack -G DEB >/dev/null)
+builds=("${trees[0]}/build" "$work/elsewhere/talvira-build")
+for i in 0 1; do
+  (cd "${trees[$i]}" && env -u SOURCE_DATE_EPOCH cmake -S . -B "${builds[$i]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+       -DBUILD_TESTING=OFF >/dev/null \
+     && cmake --build "${builds[$i]}" -j"$(nproc)" >/dev/null \
+     && cd "${builds[$i]}" && env -u SOURCE_DATE_EPOCH cpack -G DEB >/dev/null)
 done
 
 status=0
 for f in talvira "talvira_*_amd64.deb"; do
-  a=$(echo "${trees[0]}"/build/$f) b=$(echo "${trees[1]}"/build/$f)
+  a=$(echo "${builds[0]}"/$f) b=$(echo "${builds[1]}"/$f)
   if cmp -s "$a" "$b"; then
     echo "same bytes: build/$(basename "$a") ($(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16))"
   else

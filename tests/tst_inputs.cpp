@@ -107,6 +107,16 @@ void TestInputs::typedDates_data()
     french("ju is juin, the first that fits", u"ju"_qs, QDate(1990, 6, 14));
     french("ma is mars, the first that fits", u"ma"_qs, QDate(1990, 3, 14));
     french("a letter no month takes is dropped", u"dx"_qs, QDate(1990, 12, 14));
+    // A month whose text is longer or shorter moves the parts after it,
+    // and one that moves the day on too.
+    const auto frenchDay = [](const char *name, const QString &day, const QString &month, QDate expected) {
+        QTest::addRow("fr_FR, %s", name) << QStringLiteral("fr_FR") << QStringList{day, month, u"1990"_qs}
+                                         << expected;
+    };
+    frenchDay("31 then février moves the day on", u"31"_qs, u"fév"_qs, QDate(1990, 2, 28));
+    frenchDay("31 then mai", u"31"_qs, u"mai"_qs, QDate(1990, 5, 31));
+    frenchDay("9 then septembre", u"9"_qs, u"s"_qs, QDate(1990, 9, 9));
+    frenchDay("30 then février by its number", u"30"_qs, u"02"_qs, QDate(1990, 2, 28));
 }
 
 // Typed straight through, with no Tab: a complete day moves on to the

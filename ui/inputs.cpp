@@ -248,10 +248,6 @@ void TDateEdit::forgetTyping()
 void TDateEdit::nextPart()
 {
     const int from = currentSectionIndex();
-    // Qt follows the part by the caret's moves: where a new date's text put
-    // the caret at the next part already, it would not see the move.
-    lineEdit()->setCursorPosition(0);
-    setCurrentSectionIndex(from);
     for (int i = from + 1; i < sectionCount(); ++i) {
         const Section s = sectionAt(i);
         if (s == DaySection || s == MonthSection || s == YearSection) {
