@@ -5,10 +5,10 @@
 // The date and time inputs as people use them: typing each part, the
 // wheel, the menu keys, and the forms of pasted text.
 #include "accessibles.h"
-#include "helpers.h"
 #include "inputs.h"
 
 #include <QAccessible>
+#include <QtTest>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
