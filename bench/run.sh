@@ -42,7 +42,7 @@ export QT_QPA_PLATFORM=xcb
 # it (Qt reads the name even where glibc lacks the locale).
 french=(env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8)
 
-binary() { case $1 in floor) echo "$build/talvira-floor" ;; floor-window) echo "$build/talvira-floor-window" ;;
+binary() { case $1 in floor) echo "$build/bench/talvira-floor" ;; floor-window) echo "$build/bench/talvira-floor-window" ;;
                      base) echo "$base_build/talvira" ;; *) echo "$build/talvira" ;; esac; }
 programs=(floor floor-window talvira)
 [ -n "${BASE:-}" ] && programs+=(base)
@@ -101,8 +101,11 @@ if "base" in med:
         print(f"{n:34} base {b:10.1f}  talvira / base {t / b if b else float('inf'):6.3f}")
 PY
 rm -f "$results"
-QT_QPA_PLATFORM=offscreen "${french[@]}" "$build/talvira-refresh-bench" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "${french[@]}" "$build/bench/talvira-refresh-bench" 2>/dev/null
 if [ -n "${BASE:-}" ]; then
   echo "base ($BASE):"
-  QT_QPA_PLATFORM=offscreen "${french[@]}" "$base_build/talvira-refresh-bench" 2>/dev/null
+  # Older commits built the benchmarks at the build folder's top.
+  base_bench=$base_build/bench/talvira-refresh-bench
+  [ -x "$base_bench" ] || base_bench=$base_build/talvira-refresh-bench
+  QT_QPA_PLATFORM=offscreen "${french[@]}" "$base_bench" 2>/dev/null
 fi

@@ -16,4 +16,4 @@ cmake --build "$build" -j"$(nproc)" --target talvira-tickwatch >/dev/null
 pids=()
 for _ in 1 2; do (while :; do :; done) & pids+=($!); done
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen "$build/talvira-tickwatch" "$duration" 2>/dev/null
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen "$build/bench/talvira-tickwatch" "$duration" 2>/dev/null

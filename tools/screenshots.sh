@@ -19,12 +19,12 @@ out=${1:-$root/docs/screenshots}
 mkdir -p "$out"
 # Qt reads the locale name from the environment even where glibc lacks it.
 export QT_QPA_PLATFORM=xcb LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8
-"$root/build/talvira-screenshots" "$out"
-"$root/build/talvira-screenshots" "$out" -dark --dark
-QT_SCALE_FACTOR=2 "$root/build/talvira-screenshots" "$out" -200
+"$root/build/tools/talvira-screenshots" "$out"
+"$root/build/tools/talvira-screenshots" "$out" -dark --dark
+QT_SCALE_FACTOR=2 "$root/build/tools/talvira-screenshots" "$out" -200
 gnome=$(mktemp -d)
 trap 'rm -rf "$gnome"' EXIT
 mkdir -p "$gnome/gtk-3.0"
 printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$gnome/gtk-3.0/settings.ini"
-XDG_CONFIG_HOME=$gnome QT_QPA_PLATFORMTHEME=gtk3 "$root/build/talvira-screenshots" "$out" -gnome 2>/dev/null
+XDG_CONFIG_HOME=$gnome QT_QPA_PLATFORMTHEME=gtk3 "$root/build/tools/talvira-screenshots" "$out" -gnome 2>/dev/null
 echo "Screenshots in $out"
