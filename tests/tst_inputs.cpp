@@ -24,6 +24,7 @@ private slots:
     void initTestCase() { accessibles::install(); }
     void typedDates_data();
     void typedDates();
+    void typedStraightThrough_data();
     void typedStraightThrough();
     void tabSkipsWeekday();
     void partToldToScreenReader();
@@ -122,16 +123,36 @@ void TestInputs::typedDates_data()
 // Typed straight through, with no Tab: a complete day moves on to the
 // month, a month complete by its letters to the year, and the day typed
 // comes back in a leap year.
+void TestInputs::typedStraightThrough_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("expected");
+    QTest::addColumn<QString>("selected"); // the part highlighted after the last key
+    QTest::newRow("29fév2000") << "29fév2000" << QDate(2000, 2, 29) << "2000";
+    // The month shortens the day and the text: the cursor must still move on.
+    QTest::newRow("31fev1990") << "31fev1990" << QDate(1990, 2, 28) << "1990";
+    QTest::newRow("3102") << "3102" << QDate(1990, 2, 28) << "1990";
+}
+
 void TestInputs::typedStraightThrough()
 {
+    QFETCH(QString, keys);
+    QFETCH(QDate, expected);
+    QFETCH(QString, selected);
     Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
-    shown.edit->setDate(QDate(1990, 6, 30));
+    shown.edit->setDate(QDate(1990, 12, 16));
     shown.edit->setFocus(Qt::TabFocusReason);
-    for (const QChar c : u"29fév2000"_qs)
-        QTest::sendKeyEvent(QTest::Click, shown.edit, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown,
-                            QString(c), Qt::NoModifier);
-    QCOMPARE(shown.edit->date(), QDate(2000, 2, 29));
+    for (const QChar c : keys) {
+        const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+            : c.unicode() < 128       ? Qt::Key(c.toUpper().unicode())
+                                      : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, shown.edit, key, QString(c), Qt::NoModifier);
+        // As between a person's keys: the input repaints and moves its caret.
+        QTest::qWait(20);
+    }
+    QCOMPARE(shown.edit->date(), expected);
+    QCOMPARE(shown.edit->findChild<QLineEdit *>()->selectedText(), selected);
 }
 
 // Each part typed key by key into the real input, as a person types it.

@@ -248,6 +248,12 @@ void TDateEdit::forgetTyping()
 void TDateEdit::nextPart()
 {
     const int from = currentSectionIndex();
+    // Qt follows the part by the caret's moves: where a new date's text put
+    // the caret at the next part already (février after 31 shortens the
+    // text), it would not see the move, and the next key would go to the
+    // part the caret happens to be in.
+    lineEdit()->setCursorPosition(0);
+    setCurrentSectionIndex(from);
     for (int i = from + 1; i < sectionCount(); ++i) {
         const Section s = sectionAt(i);
         if (s == DaySection || s == MonthSection || s == YearSection) {
