@@ -34,14 +34,22 @@ QList<FormatField> formatFields(const QString &format)
     return fields;
 }
 
-QList<bool> weekdayParts(const QString &format)
+QList<FormatField> partFields(const QString &format)
 {
-    QList<bool> parts;
+    QList<FormatField> parts;
     for (const FormatField &field : formatFields(format)) {
         if (field.isPart())
-            parts << field.isWeekday();
+            parts << field;
     }
     return parts;
+}
+
+QList<bool> weekdayParts(const QString &format)
+{
+    QList<bool> weekdays;
+    for (const FormatField &field : partFields(format))
+        weekdays << field.isWeekday();
+    return weekdays;
 }
 
 QString withoutWeekday(const QString &format)

@@ -27,6 +27,10 @@ struct FormatField {
 
 QList<FormatField> formatFields(const QString &format);
 
+// The fields of `format` that Qt's editors make parts, in order: part i is
+// the editor's section i.
+QList<FormatField> partFields(const QString &format);
+
 // For each part of `format`, in order, whether it is the weekday: Qt's
 // editors count a weekday as a day part of its own.
 QList<bool> weekdayParts(const QString &format);

@@ -149,8 +149,9 @@ const DayMemo &Birth::days() const
     const anniversaries::When at{QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond)};
     // In milliseconds: the moments of one day before 1900 order backwards
     // as day counts (the time is added to a negative day).
-    const bool ahead = MomentToMilliseconds(moment) > MomentToMilliseconds(now);
-    const DayMemo::Key key{MomentToMilliseconds(moment), at.date.toJulianDay(), ahead,
+    const std::int64_t born = MomentToMilliseconds(moment);
+    const bool ahead = born > MomentToMilliseconds(now);
+    const DayMemo::Key key{born, at.date.toJulianDay(), ahead,
                            ahead ? at.time > time : at.time >= time};
     if (m_memo.key == key)
         return m_memo;

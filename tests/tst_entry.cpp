@@ -33,8 +33,8 @@ std::pair<QDate, int> typeKeys(const QString &locale, const QString &keys, QDate
 {
     const QLocale loc(locale);
     QList<entry::DatePart> parts;
-    for (const entry::FormatField &f : entry::formatFields(loc.dateFormat(QLocale::LongFormat))) {
-        if (f.isPart() && !f.isWeekday())
+    for (const entry::FormatField &f : entry::partFields(loc.dateFormat(QLocale::LongFormat))) {
+        if (!f.isWeekday())
             parts << (f.text.front() == u'd' ? entry::DatePart::Day
                       : f.text.front() == u'M' ? entry::DatePart::Month : entry::DatePart::Year);
     }

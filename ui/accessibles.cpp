@@ -163,11 +163,7 @@ QString partText(const QDateTimeEdit *input, int index)
     const QDateTimeEdit::Section section = input->sectionAt(index);
     if (section != QDateTimeEdit::DaySection)
         return input->sectionText(section);
-    QList<entry::FormatField> parts;
-    for (const entry::FormatField &field : entry::formatFields(input->displayFormat())) {
-        if (field.isPart())
-            parts << field;
-    }
+    const QList<entry::FormatField> parts = entry::partFields(input->displayFormat());
     return index >= 0 && index < parts.size() ? input->locale().toString(input->date(), parts[index].text) : QString();
 }
 
@@ -179,18 +175,33 @@ QString partText(const QDateTimeEdit *input, int index)
 QAccessibleInterface *partsOf(QDateTimeEdit *input);
 QAccessibleInterface *partOf(QDateTimeEdit *input, int index);
 
-class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterface, public QAccessibleValueInterface {
+// What a part and the group of parts share: the input they stand for, its
+// window and its place; no object of their own, nothing under a point.
+class InputPiece : public QAccessibleInterface {
+public:
+    explicit InputPiece(QDateTimeEdit *input)
+        : m_input(input)
+    {
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_input ? m_input->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_input ? QRect(m_input->mapToGlobal(QPoint()), m_input->size()) : QRect(); }
+
+protected:
+    QPointer<QDateTimeEdit> m_input;
+};
+
+class PartAccessible : public InputPiece, public QAccessibleTextInterface, public QAccessibleValueInterface {
 public:
     PartAccessible(QDateTimeEdit *input, int index)
-        : m_input(input)
+        : InputPiece(input)
         , m_index(index)
     {
     }
     bool isValid() const override { return m_input && m_index < m_input->sectionCount(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_input ? m_input->window()->windowHandle() : nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     // The parts' own unnamed group: Qt's spin box lists no part, and Orca
     // takes a focus on what its parent does not list for a stale one.
     QAccessibleInterface *parent() const override { return m_input ? partsOf(m_input) : nullptr; }
@@ -205,8 +216,6 @@ public:
             return partName(m_input->sectionAt(m_index));
         return t == QAccessible::Value ? partText(m_input, m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return m_input ? QRect(m_input->mapToGlobal(QPoint()), m_input->size()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::SpinBox; }
     QAccessible::State state() const override
     {
@@ -267,25 +276,18 @@ private:
         }
     }
 
-    QPointer<QDateTimeEdit> m_input;
     int m_index;
 };
 
 // The parts of an input, as one group under it that lists them.
-class PartsAccessible : public QAccessibleInterface {
+class PartsAccessible : public InputPiece {
 public:
-    explicit PartsAccessible(QDateTimeEdit *input)
-        : m_input(input)
-    {
-    }
+    using InputPiece::InputPiece;
     bool isValid() const override { return m_input; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_input ? m_input->window()->windowHandle() : nullptr; }
     QAccessibleInterface *focusChild() const override
     {
         return m_input && m_input->hasFocus() ? child(m_input->currentSectionIndex()) : nullptr;
     }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_input.data()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -301,13 +303,8 @@ public:
         return -1;
     }
     QString text(QAccessible::Text) const override { return QString(); }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return m_input ? QRect(m_input->mapToGlobal(QPoint()), m_input->size()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<QDateTimeEdit> m_input;
 };
 
 // Each input's group and parts, made when first told and registered with
