@@ -264,8 +264,8 @@ void TDateEdit::nextPart()
     // Qt follows the part by the caret's moves: where a new date's text put
     // the caret at the next part already (février after 31 shortens the
     // text), it would not see the move, and the next key would go to the
-    // part the caret happens to be in.
-    lineEdit()->setCursorPosition(0);
+    // part the caret happens to be in. Back to this part first, the move on
+    // is always one Qt sees.
     setCurrentSectionIndex(from);
     for (int i = from + 1; i < sectionCount(); ++i) {
         const Section s = sectionAt(i);
