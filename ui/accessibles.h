@@ -9,6 +9,7 @@
 class QAccessibleEvent;
 class QAccessibleInterface;
 class QDateTimeEdit;
+class QString;
 
 namespace accessibles {
 
@@ -33,5 +34,10 @@ QAccessibleInterface *part(QDateTimeEdit *input, int index);
 // text selection that marks the part is never told: a screen reader would
 // say "selected" and "not selected" for what is one move.
 void tellPart(QDateTimeEdit *input, bool aloud);
+
+// `text` ("Date non reconnue : …") said about `input` at once, as a
+// notification; the interface that says it.
+QAccessibleInterface *notice(QDateTimeEdit *input, const QString &text);
+void tell(QDateTimeEdit *input, const QString &text);
 
 } // namespace accessibles

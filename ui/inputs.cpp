@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Copier takes the selection, or the whole text when nothing is selected;
@@ -65,20 +67,24 @@ void wholeSection(QDateTimeEdit *edit)
 
 // A paste the input cannot read: a beep, and a word at the input saying
 // what was not read (cut short where it is long).
-void refused(QWidget *edit, const QString &sentence, const QString &text)
+void refused(QDateTimeEdit *edit, const QString &sentence, const QString &text)
 {
     QString shown = text.simplified();
     if (shown.size() > 40)
         shown = shown.left(39) + QChar(0x2026);
     QApplication::beep();
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), sentence.arg(shown), edit);
+    accessibles::tell(edit, sentence.arg(shown));
 }
 
-// A paste read: a word left from a refused one no longer stands.
-void accepted()
+// A paste read: a word left from a refused one no longer stands, and a
+// screen reader hears what the input now holds (`said`), which no move
+// of its own tells.
+void accepted(QDateTimeEdit *edit, const QString &said)
 {
     if (QToolTip::isVisible())
         QToolTip::hideText();
+    accessibles::tell(edit, said);
 }
 
 // The Menu key or Shift+F10 opens the input's menu under its cursor, as
@@ -110,7 +116,7 @@ TDateEdit::TDateEdit(QWidget *parent)
     setDisplayFormat(locale().dateFormat(QLocale::LongFormat));
     setCalendarPopup(true);
     habits::wheelOnlyWithFocus(this);
-    connect(this, &QDateEdit::dateChanged, this, [this] { accessibles::tellPart(this, false); });
+    connect(this, &QDateEdit::dateChanged, this, [this] { accessibles::tellPart(this, true); });
 }
 
 QMenu *TDateEdit::createFrenchMenu()
@@ -137,7 +143,7 @@ QDate TDateEdit::dateFromText(const QString &text, int currentYear) const
     return pasted::date(text, locale(), currentYear);
 }
 
-bool TDateEdit::pasteText(const QString &text)
+bool TDateEdit::pasteText(const QString &text, QString *said)
 {
     const int year = m_currentYear();
     QDate d = dateFromText(text, year);
@@ -152,6 +158,8 @@ bool TDateEdit::pasteText(const QString &text)
         return false;
     setDate(d);
     wholeSection(this);
+    if (said)
+        *said = time ? this->text() + u", "_s + time->toString(u"HH:mm:ss"_s) : this->text();
     if (time)
         emit timePasted(*time);
     return true;
@@ -159,10 +167,11 @@ bool TDateEdit::pasteText(const QString &text)
 
 void TDateEdit::pasteFromUser(const QString &text)
 {
-    if (!pasteText(text))
+    QString said;
+    if (!pasteText(text, &said))
         refused(this, QStringLiteral("Date non reconnue : « %1 »"), text);
     else
-        accepted();
+        accepted(this, said);
 }
 
 void TDateEdit::openCalendar()
@@ -424,7 +433,7 @@ void TTimeEdit::pasteFromUser(const QString &text)
     if (!pasteText(text))
         refused(this, QStringLiteral("Heure non reconnue : « %1 »"), text);
     else
-        accepted();
+        accepted(this, this->text());
 }
 
 void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)

@@ -32,8 +32,10 @@ public:
     // two-digit year is the latest year with those digits that is not
     // after `currentYear`.
     QDate dateFromText(const QString &text, int currentYear) const;
-    // Sets the date read from `text`; any other text changes nothing.
-    bool pasteText(const QString &text);
+    // Sets the date read from `text`; any other text changes nothing. With
+    // `said`, what a screen reader is told: the date shown, and the time
+    // that came with it.
+    bool pasteText(const QString &text, QString *said = nullptr);
     // The same for what the user pastes; a text not read beeps and says so.
     void pasteFromUser(const QString &text);
     void openCalendar();
