@@ -20,6 +20,7 @@
 #include "ui_mainform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStackedWidget>
@@ -170,13 +171,50 @@ void TMainForm::loadChineseYearTable()
 
 void TMainForm::startInputs()
 {
-    const DateFields today = DecodeMomentDate(m_env.now());
+    const TDateTime now = m_env.now();
+    const DateFields today = DecodeMomentDate(now);
     m_list->dateInput()->setDate(QDate(today.year, today.month, today.day));
-    // A pasted two-digit year is placed by the window's clock.
-    m_list->dateInput()->setCurrentYear([this] { return DecodeMomentDate(m_env.now()).year; });
     m_list->timeInput()->setTime(QTime(0, 0, 0, 0));
-    connect(m_list->dateInput(), &QDateEdit::dateChanged, this, &TMainForm::refresh);
-    connect(m_list->timeInput(), &QTimeEdit::timeChanged, this, &TMainForm::refresh);
+    setAt(now);
+    for (const TResultList::Input which : {TResultList::Birth, TResultList::At}) {
+        // A pasted two-digit year is placed by the window's clock.
+        m_list->dateInput(which)->setCurrentYear([this] { return DecodeMomentDate(m_env.now()).year; });
+        connect(m_list->dateInput(which), &QDateEdit::dateChanged, this, &TMainForm::refresh);
+        connect(m_list->timeInput(which), &QTimeEdit::timeChanged, this, &TMainForm::refresh);
+    }
+    connect(m_list->dateInput(TResultList::At), &QDateEdit::dateChanged, this, [this] { m_atChosen = !m_settingAt; });
+    connect(m_list->timeInput(TResultList::At), &QTimeEdit::timeChanged, this, [this] { m_atChosen = !m_settingAt; });
+    connect(m_list->atCheck(), &QCheckBox::toggled, this, [this](bool checked) {
+        // Until one is chosen, the moment to read the age at is now.
+        if (checked && !m_atChosen)
+            setAt(m_env.now());
+        refresh();
+    });
+}
+
+void TMainForm::setAt(TDateTime now)
+{
+    const DateFields d = DecodeMomentDate(now);
+    const TimeFields t = DecodeMomentTime(now);
+    m_settingAt = true;
+    m_list->dateInput(TResultList::At)->setDate(QDate(d.year, d.month, d.day));
+    m_list->timeInput(TResultList::At)->setTime(QTime(t.hour, t.minute, t.second));
+    m_settingAt = false;
+}
+
+bool TMainForm::readsAtChosenMoment() const
+{
+    return m_list->atCheck()->isChecked();
+}
+
+TDateTime TMainForm::readingMoment() const
+{
+    if (!readsAtChosenMoment())
+        return m_env.now();
+    const QDate d = m_list->dateInput(TResultList::At)->date();
+    const QTime t = m_list->timeInput(TResultList::At)->time();
+    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0,
+                        reading::localeSeparators());
 }
 
 void TMainForm::attachSignImages(TImageList *images)
@@ -211,12 +249,14 @@ void TMainForm::onTick()
     const QString status = statustext::text(now);
     if (lblStatusText->text() != status)
         lblStatusText->setText(status);
-    refresh();
+    // Read at a chosen moment, the rows hold still: nothing to read again.
+    if (!readsAtChosenMoment())
+        refresh();
 }
 
 void TMainForm::refresh()
 {
-    const TDateTime now = m_env.now();
+    const TDateTime now = readingMoment();
     reading::Reading r;
     try {
         reading::readInto(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now, m_chinese,

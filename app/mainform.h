@@ -64,6 +64,11 @@ private:
     void orderTabStops();
     void loadChineseYearTable();
     void startInputs();
+    // The inputs of the moment the age is read at, set to `now` (unchosen).
+    void setAt(moments::TDateTime now);
+    // Whether the age is read at a chosen moment, and the moment it is read at.
+    bool readsAtChosenMoment() const;
+    moments::TDateTime readingMoment() const;
     // Every input and result, then the status clock, to the clipboard.
     void copyAll();
     // The About box, modal.
@@ -88,4 +93,6 @@ private:
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
     reading::ChineseLookup m_chinese; // the year table as the reading consults it
     reading::DayMemo m_days;          // the day-level results between ticks
+    bool m_atChosen = false;          // the moment to read at was chosen, not set
+    bool m_settingAt = false;
 };

@@ -26,7 +26,12 @@ inline constexpr TResultList::Row List[] = {
     {Kind::DateInput, nullptr, u"Date de naissance", "Datepiker"},
     {Kind::Label, u"Entrez l'heure de votre naissance:"},
     {Kind::TimeInput, nullptr, u"Heure de naissance", "TimePicker"},
+    // The row under the inputs, a gap before the results, holds the moment
+    // the age is read at: the window keeps its height.
     {Kind::Spacer},
+    {Kind::Check, nullptr, u"Âge à la date du", "chkAtDate", -1, true},
+    {Kind::DateInput, nullptr, u"Date de calcul", "AtDatePicker", TResultList::At, true},
+    {Kind::TimeInput, nullptr, u"Heure de calcul", "AtTimePicker", TResultList::At, true},
     {Kind::Value, u"Années:", u"Années", "lblYear", reading::Years},
     {Kind::Value, u"Mois:", u"Mois", "lblMonth", reading::Months},
     {Kind::Value, u"Semaines:", u"Semaines", "lblWeek", reading::Weeks},

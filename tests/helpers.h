@@ -11,6 +11,7 @@
 #include "errorbox.h"
 #include "mainform.h"
 #include "moments.h"
+#include "rows.h"
 
 #include <QDateTime>
 #include <QDateEdit>
@@ -20,6 +21,8 @@
 #include <QtTest>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 template <class T>
@@ -49,6 +52,27 @@ inline QStringList ageCounts(QObject *form)
     for (const char *name : {"lblYear", "lblMonth", "lblWeek", "lblDay", "lblHour", "lblMinute", "lblSecond"})
         counts << field(form, name);
     return counts;
+}
+
+// The window's table of rows, as the tests read it: the controls' names in
+// Tab order (with `atMoment`, the check box's inputs too), and the rows.
+inline QStringList tabStopNames(bool atMoment)
+{
+    QStringList names;
+    for (const TResultList::Row &row : rows::List) {
+        const bool control = row.kind != TResultList::Kind::Label && row.kind != TResultList::Kind::Header
+            && row.kind != TResultList::Kind::Spacer && row.kind != TResultList::Kind::Icon;
+        const bool atInput = (row.kind == TResultList::Kind::DateInput || row.kind == TResultList::Kind::TimeInput)
+            && row.field == TResultList::At;
+        if (control && (atMoment || !atInput))
+            names << QString::fromLatin1(row.name);
+    }
+    return names;
+}
+inline int rowCount()
+{
+    return static_cast<int>(std::count_if(std::begin(rows::List), std::end(rows::List),
+                                          [](const TResultList::Row &row) { return !row.sameLine; }));
 }
 
 // A window whose clock reads `*now`; the tests move the clock by writing it.

@@ -147,7 +147,7 @@ void TestLayout::everythingInView()
         if (row->objectName().startsWith(QLatin1String("ListBox")))
             rows << row;
     }
-    QCOMPARE(rows.size(), 32);
+    QCOMPARE(rows.size(), rowCount());
     QVERIFY2(overlap(rows, list->viewport()).isEmpty(), qPrintable(overlap(rows, list->viewport())));
     for (QWidget *row : rows) {
         QVERIFY2(visible.contains(rectIn(row, list->viewport())), qPrintable(row->objectName()));

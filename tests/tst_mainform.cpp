@@ -14,6 +14,7 @@
 #include "resultfield.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <algorithm>
 
 using namespace moments;
+using namespace Qt::StringLiterals;
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -69,6 +71,9 @@ private slots:
     void signIconReadableOnDarkPalette();
     void copyAll();
     void tipsHeardAsDescriptions();
+    void ageAtChosenMoment_data();
+    void ageAtChosenMoment();
+    void chosenMomentHoldsStill();
 
 private:
     QStringList m_boxes;
@@ -206,21 +211,23 @@ void TestMainForm::keyboardOnly()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "Datepiker"));
-    const QStringList expected{"Datepiker", "TimePicker", "lblYear", "lblMonth", "lblWeek", "lblDay",
-                               "lblHour", "lblMinute", "lblSecond", "lblExactAge", "lblNextBirthday",
-                               "lblNextMilestone", "lblSign", "lblElement", "lblChineseSign", "lblChineseElement",
-                               "lblLunarDate", "lblLunarBirthday", "lblIndian", "lblStone",
-                               "lblLifePath", "lblPersonnalYear", button, "Datepiker"};
-    QStringList stops;
-    for (int i = 0; i < 60; ++i) {
-        const QString name = QApplication::focusWidget()->objectName();
-        if (stops.isEmpty() || stops.last() != name)
-            stops << name;
-        if (stops.size() == expected.size())
-            break;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The rows' controls top to bottom, the chosen moment's inputs once
+    // their check box is checked.
+    for (const bool atMoment : {false, true}) {
+        child<QCheckBox>(form.get(), "chkAtDate")->setChecked(atMoment);
+        const QStringList expected = tabStopNames(atMoment) << button << QStringLiteral("Datepiker");
+        QStringList stops;
+        for (int i = 0; i < 80; ++i) {
+            const QString name = QApplication::focusWidget()->objectName();
+            if (stops.isEmpty() || stops.last() != name)
+                stops << name;
+            if (stops.size() == expected.size())
+                break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(stops, expected);
     }
-    QCOMPARE(stops, expected);
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(false);
     if (platform == Platform::Linux) {
         auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
         QTest::keyClick(child<QWidget>(form.get(), "SpeedButton1"), Qt::Key(press));
@@ -240,21 +247,21 @@ void TestMainForm::rowsTakeTheInputsHeight()
     // the date input needs, which from Qt 6.8 is more (its calendar button).
     const int h = child<QWidget>(form.get(), "TimePicker")->height();
     QVERIFY(h > 0);
-    auto *date = child<QWidget>(form.get(), "Datepiker");
     int rows = 0;
     for (QWidget *row : child<QWidget>(form.get(), "ListBox1Contents")
                             ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!row->objectName().startsWith(QLatin1String("ListBox")))
             continue;
         ++rows;
-        if (date->parentWidget() == row) {
+        auto *date = row->findChild<QDateEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        if (date) {
             QCOMPARE(row->height(), std::max(h, date->minimumSizeHint().height()));
             QCOMPARE(date->height(), row->height());
         } else {
             QCOMPARE(row->height(), h);
         }
     }
-    QCOMPARE(rows, 32);
+    QCOMPARE(rows, rowCount());
 }
 
 void TestMainForm::dateInputRangeEnds()
@@ -313,20 +320,17 @@ void TestMainForm::statusText()
 void TestMainForm::accessibleNames()
 {
     auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    // Each row's control by the name the table gives it; the buttons.
+    for (const TResultList::Row &row : rows::List) {
+        if (row.name)
+            QCOMPARE(child<QWidget>(form.get(), row.name)->accessibleName(), QString::fromUtf16(row.accessibleName));
+    }
     const QList<QPair<const char *, const char *>> names{
-        {"Datepiker", "Date de naissance"}, {"TimePicker", "Heure de naissance"}, {"lblYear", "Années"},
-        {"lblMonth", "Mois"}, {"lblWeek", "Semaines"}, {"lblDay", "Jours"}, {"lblHour", "Heures"},
-        {"lblMinute", "Minutes"}, {"lblSecond", "Secondes"}, {"lblExactAge", "Âge exact"},
-        {"lblNextBirthday", "Prochain anniversaire"}, {"lblNextMilestone", "Prochain cap"},
-        {"lblLunarDate", "Date lunaire"}, {"lblLunarBirthday", "Anniversaire lunaire"}, {"lblSign", "Signe astrologique"},
-        {"lblElement", "Élément astrologique"}, {"imgSymbol", "Symbole astrologique"},
-        {"lblChineseSign", "Signe chinois"}, {"lblChineseElement", "Élément chinois"},
-        {"lblIndian", "Signe amérindien"}, {"lblStone", "Pierre de naissance"},
-        {"lblLifePath", "Chemin de vie"}, {"lblPersonnalYear", "Année perso"},
-        {"cmdAbout", "À propos"}, {"SpeedButton1", "À propos"},
-        {"SpeedButton2", "Retour"}};
+        {"cmdAbout", "À propos"}, {"SpeedButton1", "À propos"}, {"SpeedButton2", "Retour"}};
     for (const auto &[object, name] : names)
         QCOMPARE(child<QWidget>(form.get(), object)->accessibleName(), QString::fromUtf8(name));
+    // A check box is heard by its text.
+    QCOMPARE(child<QCheckBox>(form.get(), "chkAtDate")->text(), QStringLiteral("Âge à la date du"));
     // A group's title is heard with its first result, unless the result's
     // name says it already.
     const QList<QPair<const char *, const char *>> groups{
@@ -720,7 +724,9 @@ void TestMainForm::copyAll()
     QApplication::clipboard()->clear();
     QTest::keyClick(stone, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(lines.size(), 23);
+    // A line for each control but the unchecked box, then the clock's.
+    const int unchecked = static_cast<int>(tabStopNames(false).size());
+    QCOMPARE(lines.size(), unchecked);
     QCOMPARE(lines.first(), QStringLiteral("Date de naissance : ") + child<QDateEdit>(form.get(), "Datepiker")->text());
     QCOMPARE(lines[1], QStringLiteral("Heure de naissance : 08:30:00"));
     QVERIFY(lines.contains(QStringLiteral("Âge exact : 36 ans, 5 mois, 1 jour")));
@@ -746,12 +752,21 @@ void TestMainForm::copyAll()
         }
         QApplication::clipboard()->clear();
         last->trigger();
-        QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 22);
+        QCOMPARE(QApplication::clipboard()->text().count(u'\n'), unchecked - 1);
     }
     // From the date input too.
     QApplication::clipboard()->clear();
     QTest::keyClick(child<QWidget>(form.get(), "Datepiker"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 22);
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), unchecked - 1);
+    // Read at a chosen moment: that moment, after the two inputs.
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
+    child<QDateEdit>(form.get(), "AtDatePicker")->setDate(QDate(2000, 1, 1));
+    child<QTimeEdit>(form.get(), "AtTimePicker")->setTime(QTime(9, 5, 7));
+    form->findChild<QAction *>(QStringLiteral("actCopyAll"))->trigger();
+    const QStringList at = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(at.size(), unchecked + 1);
+    QCOMPARE(at[2], QStringLiteral("Âge à la date du : samedi 1 janvier 2000 à 09:05:07"));
+    QCOMPARE(at[3], QStringLiteral("Années : 9"));
 }
 
 // What a day-level row stands for in full is its tooltip, and what a
@@ -798,6 +813,98 @@ void TestMainForm::pastedDateWithTimeByWindowClock()
     QCOMPARE(date->date(), QDate(2033, 1, 1)); // 1933 by a clock in 2026
     QVERIFY(!date->pasteText(QStringLiteral("14/07/1990 25:00")));
     QCOMPARE(date->date(), QDate(2033, 1, 1));
+}
+
+void TestMainForm::ageAtChosenMoment_data()
+{
+    QTest::addColumn<QDateTime>("birth");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("milestone");
+    QTest::addColumn<QString>("personal");
+    const auto t = [](int y, int mo, int d, int h, int mi, int sec) { return QDateTime(QDate(y, mo, d), QTime(h, mi, sec)); };
+    // 29 February: a year on, in a common year, on 28 February.
+    QTest::newRow("29 February, common year") << t(2000, 2, 29, 0, 0, 0) << t(2001, 2, 28, 12, 0, 0) << "365"
+                                              << "1 an, 0 mois, 0 jour" << "aujourd'hui, 1 an"
+                                              << u"9\u202F000 heures, sam. 10/03/2001"_s << "7";
+    QTest::newRow("29 February, leap year") << t(2000, 2, 29, 0, 0, 0) << t(2004, 2, 28, 12, 0, 0) << "1460"
+                                            << "3 ans, 11 mois, 30 jours" << "dim. 29/02/2004, 4 ans, demain"
+                                            << u"40\u202F000 heures, mar. 21/09/2004"_s << "1";
+    // A month's end: the next month's last day, not its 31st. (The next
+    // round figures: 100 at least of a unit, else one digit and zeros.)
+    QTest::newRow("31 January, a month on") << t(1990, 1, 31, 10, 0, 0) << t(1990, 2, 28, 10, 0, 0) << "28"
+                                            << "0 an, 1 mois, 0 jour" << "jeu. 31/01/1991, 1 an, J-337"
+                                            << "700 heures, jeu. 01/03/1990" << "6";
+    QTest::newRow("31 January, a second short") << t(1990, 1, 31, 10, 0, 0) << t(1990, 2, 28, 9, 59, 59) << "27"
+                                                << "0 an, 0 mois, 27 jours" << "jeu. 31/01/1991, 1 an, J-337"
+                                                << "700 heures, jeu. 01/03/1990" << "6";
+    // Before the birth: the time to go.
+    QTest::newRow("a day before the birth") << t(2030, 6, 15, 12, 0, 0) << t(2030, 6, 14, 12, 0, 0) << "1"
+                                            << "dans 1 jour" << "sam. 15/06/2030, naissance, demain"
+                                            << "aucun avant la naissance" << "8";
+    // On a birthday: the age turns at the birth's time of day.
+    QTest::newRow("birthday, at the birth time") << t(1990, 7, 15, 8, 30, 0) << t(2026, 7, 15, 8, 30, 0) << "13149"
+                                                 << "36 ans, 0 mois, 0 jour" << "aujourd'hui, 36 ans"
+                                                 << u"20\u202F000\u202F000 minutes, lun. 24/07/2028"_s << "5";
+    QTest::newRow("birthday, a second before") << t(1990, 7, 15, 8, 30, 0) << t(2026, 7, 15, 8, 29, 59) << "13148"
+                                               << "35 ans, 11 mois, 29 jours" << "aujourd'hui, 36 ans"
+                                               << u"20\u202F000\u202F000 minutes, lun. 24/07/2028"_s << "5";
+}
+
+// Checked, every row is read at the chosen moment, whatever the clock says.
+void TestMainForm::ageAtChosenMoment()
+{
+    QFETCH(QDateTime, birth);
+    QFETCH(QDateTime, at);
+    auto form = makeForm(std::make_shared<TDateTime>(EncodeMoment(2026, 12, 17, 1, 2, 3, 0)));
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(birth.date());
+    child<QTimeEdit>(form.get(), "TimePicker")->setTime(birth.time());
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
+    child<QDateEdit>(form.get(), "AtDatePicker")->setDate(at.date());
+    child<QTimeEdit>(form.get(), "AtTimePicker")->setTime(at.time());
+    QTEST(field(form.get(), "lblDay"), "days");
+    QTEST(field(form.get(), "lblExactAge"), "exact");
+    QTEST(field(form.get(), "lblNextBirthday"), "next");
+    QTEST(field(form.get(), "lblNextMilestone"), "milestone");
+    QTEST(field(form.get(), "lblPersonnalYear"), "personal");
+}
+
+// Checked, the rows hold still while the clock and the status bar go on;
+// unchecked, they are live again. The chosen moment starts at the clock's.
+void TestMainForm::chosenMomentHoldsStill()
+{
+    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 17, 10, 0, 0, 0));
+    auto form = makeForm(now);
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
+    auto *at = child<QDateEdit>(form.get(), "AtDatePicker");
+    auto *atTime = child<QTimeEdit>(form.get(), "AtTimePicker");
+    QVERIFY(!at->isEnabled() && !atTime->isEnabled());
+    *now = EncodeMoment(2026, 12, 17, 11, 30, 15, 0);
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
+    QVERIFY(at->isEnabled() && atTime->isEnabled());
+    QCOMPARE(at->date(), QDate(2026, 12, 17));
+    QCOMPARE(atTime->time(), QTime(11, 30, 15));
+    const QString seconds = field(form.get(), "lblSecond");
+    const QString status = child<QLabel>(form.get(), "lblStatusText")->text();
+    *now = EncodeMoment(2026, 12, 18, 0, 0, 1, 0);
+    form->onTick();
+    QCOMPARE(field(form.get(), "lblSecond"), seconds);
+    QCOMPARE(field(form.get(), "lblExactAge"), QStringLiteral("36 ans, 5 mois, 2 jours"));
+    QVERIFY(child<QLabel>(form.get(), "lblStatusText")->text() != status);
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(false);
+    QCOMPARE(field(form.get(), "lblExactAge"), QStringLiteral("36 ans, 5 mois, 3 jours"));
+    QVERIFY(field(form.get(), "lblSecond").toLongLong() > seconds.toLongLong());
+    // Checked again, an untouched moment is the clock's again; a chosen
+    // one stays.
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
+    QCOMPARE(atTime->time(), QTime(0, 0, 1));
+    atTime->setTime(QTime(9, 0));
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(false);
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
+    QCOMPARE(atTime->time(), QTime(9, 0));
+    QCOMPARE(at->date(), QDate(2026, 12, 18));
 }
 
 int main(int argc, char **argv)

@@ -46,6 +46,10 @@ int main(int argc, char **argv)
         dark.setColor(QPalette::Text, Qt::white);
         dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
         dark.setColor(QPalette::ButtonText, Qt::white);
+        // As a dark theme greys what is disabled (the chosen moment's inputs).
+        const QColor grey(0x80, 0x80, 0x80);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(QPalette::Disabled, role, grey);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(dark);
     }

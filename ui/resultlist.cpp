@@ -9,6 +9,7 @@
 #include "signicons.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -32,8 +33,12 @@ TResultList::TResultList(QWidget *parent)
 void TResultList::build(const Row *rows, std::size_t count)
 {
     auto *column = static_cast<QVBoxLayout *>(layout());
-    for (std::size_t i = 0; i < count; ++i)
-        column->addWidget(addRow(rows[i]));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rows[i].sameLine && !m_rows.isEmpty())
+            controlFor(rows[i], m_rows.last());
+        else
+            column->addWidget(addRow(rows[i]));
+    }
     column->addStretch(1);
     paintHeaderBands();
 }
@@ -94,17 +99,35 @@ QWidget *TResultList::glyphFor(const Row &row, QWidget *rowWidget)
     return control;
 }
 
+QWidget *TResultList::inputFor(const Row &row, QWidget *rowWidget)
+{
+    const auto which = static_cast<Input>(row.field == At ? At : Birth);
+    QWidget *input = nullptr;
+    if (row.kind == Kind::DateInput) {
+        input = m_dates[which] = new TDateEdit(rowWidget);
+    } else {
+        input = m_times[which] = new TTimeEdit(rowWidget);
+        if (m_dates[which])
+            connect(m_dates[which], &TDateEdit::timePasted, m_times[which], &QTimeEdit::setTime);
+    }
+    // The inputs of the moment the age is read at wait for their check box.
+    if (which == At && m_check) {
+        input->setEnabled(m_check->isChecked());
+        connect(m_check, &QCheckBox::toggled, input, &QWidget::setEnabled);
+    }
+    return input;
+}
+
 QWidget *TResultList::controlFor(const Row &row, QWidget *rowWidget)
 {
     QWidget *control = nullptr;
     switch (row.kind) {
     case Kind::DateInput:
-        control = m_date = new TDateEdit(rowWidget);
-        break;
     case Kind::TimeInput:
-        control = m_time = new TTimeEdit(rowWidget);
-        if (m_date)
-            connect(m_date, &TDateEdit::timePasted, m_time, &QTimeEdit::setTime);
+        control = inputFor(row, rowWidget);
+        break;
+    case Kind::Check:
+        control = m_check = new QCheckBox(QString::fromUtf16(row.accessibleName), rowWidget);
         break;
     case Kind::Value:
         control = m_fields[row.field] = new TStyledCustomEdit(rowWidget);
@@ -118,11 +141,17 @@ QWidget *TResultList::controlFor(const Row &row, QWidget *rowWidget)
     control->setAccessibleName(QString::fromUtf16(row.accessibleName));
     m_tabStops << control;
     if (row.kind != Kind::Value) {
-        // An input keeps its width, at the row's left.
+        // An input keeps its width, at the row's left, or after the control
+        // of the line it joins.
         m_inputs << control;
         auto *holder = static_cast<QHBoxLayout *>(rowWidget->layout());
-        holder->addWidget(control);
-        holder->addStretch(1);
+        if (row.sameLine && holder->count() > 0) {
+            holder->insertSpacing(holder->count() - 1, 4);
+            holder->insertWidget(holder->count() - 1, control);
+        } else {
+            holder->addWidget(control);
+            holder->addStretch(1);
+        }
         return nullptr;
     }
     return control;
@@ -138,8 +167,18 @@ QString TResultList::plainText() const
 {
     QStringList lines;
     for (QWidget *stop : m_tabStops) {
-        const QString value = stop == m_date || stop == m_time ? static_cast<QAbstractSpinBox *>(stop)->text()
-                                                               : static_cast<QLineEdit *>(stop)->text();
+        if (stop == m_dates[At] || stop == m_times[At])
+            continue; // on their check box's line
+        QString value;
+        if (stop == m_check) {
+            if (!m_check->isChecked() || !m_dates[At] || !m_times[At])
+                continue;
+            value = m_dates[At]->text() + u" à "_s + m_times[At]->text();
+        } else if (auto *input = qobject_cast<QAbstractSpinBox *>(stop)) {
+            value = input->text();
+        } else {
+            value = static_cast<QLineEdit *>(stop)->text();
+        }
         lines << stop->accessibleName() + u" : "_s + value;
     }
     return lines.join(u'\n');
@@ -187,16 +226,24 @@ void TResultList::fitContent(int rowHeight, const std::function<QStringList(int 
         row->setFixedHeight(height);
     }
     // The inputs: 217 wide, wider where the widest date needs it.
-    const int inputWidth = std::max({217, m_date ? m_date->widestDateWidth() : 0,
-                                     m_time ? m_time->sizeHint().width() : 0});
-    for (QWidget *input : std::as_const(m_inputs))
-        input->setFixedWidth(inputWidth);
-    // The label column: 128, wider where a label needs it.
-    int labelWidth = 128;
+    const int inputWidth = std::max({217, m_dates[Birth] ? m_dates[Birth]->widestDateWidth() : 0,
+                                     m_times[Birth] ? m_times[Birth]->sizeHint().width() : 0});
+    for (QWidget *input : std::as_const(m_inputs)) {
+        if (input != m_check && input != m_times[At])
+            input->setFixedWidth(inputWidth);
+    }
+    // Beside the date, the time takes only what it needs.
+    if (m_times[At])
+        m_times[At]->setFixedWidth(m_times[At]->sizeHint().width());
+    // The label column: 128, wider where a label (or the check box in it)
+    // needs it.
+    int labelWidth = std::max(128, m_check ? m_check->sizeHint().width() + 6 : 0);
     for (QLabel *label : std::as_const(m_columnLabels))
         labelWidth = std::max(labelWidth, label->sizeHint().width() + 6);
     for (QLabel *label : std::as_const(m_columnLabels))
         label->setFixedWidth(labelWidth);
+    if (m_check)
+        m_check->setFixedWidth(labelWidth);
     fitFields(texts);
 }
 

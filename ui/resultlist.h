@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The main window's list: labels, the two inputs, group headers and the
+// The main window's list: labels, the inputs, group headers and the
 // result fields, built from one table of rows and sized from their content.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <map>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class TDateEdit;
 class TGlyph;
@@ -25,8 +26,9 @@ class TResultList : public QWidget {
 public:
     enum class Kind {
         Label,     // a text across the row
-        DateInput, // the birth date input
-        TimeInput, // the birth time input
+        DateInput, // a date input: the birth's, or the moment the age is read at
+        TimeInput, // a time input, the same
+        Check,     // a check box in the label column, which enables the inputs on its line
         Spacer,    // an empty row
         Header,    // a group's title on a band
         Value,     // a result field, after its label (or across the row without one)
@@ -37,8 +39,11 @@ public:
         const char16_t *label = nullptr;          // the French text at the row's left
         const char16_t *accessibleName = nullptr; // of the row's control
         const char *name = nullptr;               // the control's objectName
-        int field = -1;                           // a value's field in the reading
+        int field = -1;                           // a value's field in the reading; an input's Input
+        bool sameLine = false;                    // on the row above, after its control
     };
+    // Which moment an input gives: the birth, or the one the age is read at.
+    enum Input { Birth = 0, At = 1 };
 
     explicit TResultList(QWidget *parent = nullptr);
 
@@ -48,14 +53,17 @@ public:
     void build(const Row (&rows)[N]) { build(rows, N); }
     void build(const Row *rows, std::size_t count);
 
-    TDateEdit *dateInput() const { return m_date; }
-    TTimeEdit *timeInput() const { return m_time; }
+    TDateEdit *dateInput(Input which = Birth) const { return m_dates[which]; }
+    TTimeEdit *timeInput(Input which = Birth) const { return m_times[which]; }
+    // The check box that puts the age at a moment of one's choosing.
+    QCheckBox *atCheck() const { return m_check; }
     TGlyph *glyph() const { return m_glyph; }
     // The result field that shows the reading's `field`.
     TStyledCustomEdit *field(int field) const;
     // The inputs and the result fields, top to bottom: the Tab order.
     QList<QWidget *> tabStops() const { return m_tabStops; }
-    // Every input and result as "Nom : valeur" lines, top to bottom.
+    // Every input and result as "Nom : valeur" lines, top to bottom; the
+    // moment the age is read at as one line, while its check box is checked.
     QString plainText() const;
     // Offers `action` ("Copier tout") in every result's menu.
     void setCopyAllAction(QAction *action);
@@ -77,8 +85,11 @@ private:
     void paintHeaderBands();
     void fitFields(const std::function<QStringList(int field)> &texts);
 
-    TDateEdit *m_date = nullptr;
-    TTimeEdit *m_time = nullptr;
+    QWidget *inputFor(const Row &row, QWidget *rowWidget);
+
+    TDateEdit *m_dates[2] = {};
+    TTimeEdit *m_times[2] = {};
+    QCheckBox *m_check = nullptr;
     TGlyph *m_glyph = nullptr;
     std::map<int, TStyledCustomEdit *> m_fields;
     QList<QWidget *> m_tabStops, m_rows, m_headerRows, m_inputs;
