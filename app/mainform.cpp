@@ -157,7 +157,7 @@ void TMainForm::orderTabStops()
 
 void TMainForm::loadChineseYearTable()
 {
-    m_chinese = chineseLookup(m_yearQuery);
+    m_reader = reading::Reader(chineseLookup(m_yearQuery), reading::localeSeparators());
     m_database = std::make_unique<chinese::Database>();
     try {
         m_database->open(m_env.database);
@@ -259,8 +259,7 @@ void TMainForm::refresh()
     const TDateTime now = readingMoment();
     reading::Reading r;
     try {
-        reading::readInto(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now, m_chinese,
-                          reading::localeSeparators(), &m_days);
+        m_reader.read(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now);
     } catch (...) {
         showReading(r); // the steps before the failure keep their new texts
         throw;

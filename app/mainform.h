@@ -91,8 +91,7 @@ private:
     TSecondTick *m_tick = nullptr;
     std::unique_ptr<chinese::Database> m_database;
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
-    reading::ChineseLookup m_chinese; // the year table as the reading consults it
-    reading::DayMemo m_days;          // the day-level results between ticks
+    reading::Reader m_reader;         // through the year table
     bool m_atChosen = false;          // the moment to read at was chosen, not set
     bool m_settingAt = false;
 };

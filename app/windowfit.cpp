@@ -43,7 +43,7 @@ void TMainForm::fitToContent()
     // from Qt 6.8 its calendar button makes it a combo box's height, 3 px
     // more, which every row would take.
     m_list->fitContent(m_list->timeInput()->sizeHint().height(), [this](int field) {
-        return reading::possibleTexts(static_cast<reading::Field>(field), m_chinese);
+        return m_reader.possibleTexts(static_cast<reading::Field>(field));
     });
     ui->cmdAbout->setMinimumSize(ui->cmdAbout->sizeHint().expandedTo(QSize(97, 25)));
     ui->LayoutBotton->setFixedHeight(std::max(37, ui->cmdAbout->minimumHeight() + 12));

@@ -29,26 +29,46 @@ Zodiac GetZodiacSign(int month, int day)
 
 namespace {
 
-// What the steps of one reading see: the birth, now, and the two lookups
-// that more than one step needs, each made once, when first asked for.
+// The rows that change with the day, as one reading works them out together.
+struct DayRows {
+    QString age;
+    QString next, nextTip;
+    QString lunar, lunarTip, lunarNext, lunarNextTip;
+};
+// The next round figure, and until when its row's text holds.
+struct RoundFigure {
+    QString text, tip;
+    std::int64_t until = 0;
+};
+
+// What the steps of one reading see: the birth, now, and the lookups that
+// more than one step needs, each made once, when first asked for.
 class Birth {
 public:
-    Birth(const QDate &date, const QTime &time, TDateTime moment, TDateTime now, const ChineseLookup &chinese,
-          DayMemo &memo)
-        : year(date.year()), month(date.month()), day(date.day()), moment(moment), now(now), date(date),
-          time(time), m_chinese(chinese), m_memo(memo)
+    Birth(const QDate &date, const QTime &time, TDateTime moment, TDateTime now, const ChineseLookup &chinese)
+        : year(date.year()), month(date.month()), day(date.day()), moment(moment), now(now),
+          bornMs(MomentToMilliseconds(moment)), nowMs(MomentToMilliseconds(now)), date(date), time(time),
+          m_chinese(chinese)
     {
     }
     const int year, month, day;
     const TDateTime moment, now;
+    // In milliseconds: the moments of one day before 1900 order backwards
+    // as day counts (the time is added to a negative day).
+    const std::int64_t bornMs, nowMs;
     const QDate date;
     const QTime time;
 
-    // The results that change with the day, worked out once a day.
-    const DayMemo &days() const;
-    // The next round figure, worked out once a figure.
-    const DayMemo &milestone() const;
+    const DayRows &days() const;
+    const RoundFigure &roundFigure() const;
     const ChineseLookup &lookup() const { return m_chinese; }
+    // The local date and time of now.
+    anniversaries::When at() const
+    {
+        const DateFields d = DecodeMomentDate(now);
+        const TimeFields t = DecodeMomentTime(now);
+        return {QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond)};
+    }
 
     const Zodiac &zodiac() const
     {
@@ -65,11 +85,10 @@ public:
 
 private:
     const ChineseLookup &m_chinese;
-    DayMemo &m_memo;
-    // Whether this reading has brought the memo up to date already.
-    mutable bool m_daysChecked = false, m_milestoneChecked = false;
     mutable std::optional<Zodiac> m_zodiac;
     mutable std::optional<ChineseSign> m_sign;
+    mutable std::optional<DayRows> m_days;
+    mutable std::optional<RoundFigure> m_figure;
 };
 
 using anniversaries::countdown;
@@ -126,53 +145,41 @@ void nextBirthday(const Birth &b, const QDate &today, QString &text, QString &ti
 
 // The lunar birth date and its next return: the birth itself while it is
 // today or to come.
-void lunarRows(const Birth &b, const QDate &today, DayMemo &m)
+void lunarRows(const Birth &b, const QDate &today, DayRows &rows)
 {
     const ChineseLookup &c = b.lookup();
     const std::optional<LunarDay> born = c.lunarDayOf ? c.lunarDayOf(b.date) : std::nullopt;
     if (!born) {
-        m.text[2] = m.text[3] = c.lunarOutside;
-        m.tip[2] = m.tip[3] = c.lunarRange;
+        rows.lunar = rows.lunarNext = c.lunarOutside;
+        rows.lunarTip = rows.lunarNextTip = c.lunarRange;
         return;
     }
-    m.text[2] = lunarText(*born);
+    rows.lunar = lunarText(*born);
     const std::optional<QDate> next = b.date >= today ? std::optional<QDate>(b.date)
         : c.lunarAnniversary                          ? c.lunarAnniversary(*born, today)
                                                       : std::nullopt;
     if (!next) {
-        m.text[3] = c.lunarOutside;
-        m.tip[3] = c.lunarRange;
+        rows.lunarNext = c.lunarOutside;
+        rows.lunarNextTip = c.lunarRange;
         return;
     }
     const qint64 days = today.daysTo(*next);
-    m.text[3] = days == 0 ? countdown(0) : QString(shortDate(*next) + u", "_s + countdown(days));
-    m.tip[3] = capitalized(longDate(*next)) + u", "_s + countdownInFull(days);
+    rows.lunarNext = days == 0 ? countdown(0) : QString(shortDate(*next) + u", "_s + countdown(days));
+    rows.lunarNextTip = capitalized(longDate(*next)) + u", "_s + countdownInFull(days);
 }
 
-const DayMemo &Birth::days() const
+const DayRows &Birth::days() const
 {
-    if (m_daysChecked)
-        return m_memo;
-    m_daysChecked = true;
-    const anniversaries::When birth{date, time};
-    const DateFields d = DecodeMomentDate(now);
-    const TimeFields t = DecodeMomentTime(now);
-    const anniversaries::When at{QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond)};
-    // In milliseconds: the moments of one day before 1900 order backwards
-    // as day counts (the time is added to a negative day).
-    const std::int64_t born = MomentToMilliseconds(moment);
-    const bool ahead = born > MomentToMilliseconds(now);
-    const DayMemo::Key key{born, at.date.toJulianDay(), ahead,
-                           ahead ? at.time > time : at.time >= time};
-    if (m_memo.key == key)
-        return m_memo;
-    m_memo.text = m_memo.tip = {};
-    m_memo.text[0] = anniversaries::spanText(
-        ahead ? anniversaries::calendarSpan(at, birth) : anniversaries::calendarSpan(birth, at), ahead);
-    nextBirthday(*this, at.date, m_memo.text[1], m_memo.tip[1]);
-    lunarRows(*this, at.date, m_memo);
-    m_memo.key = key;
-    return m_memo;
+    if (m_days)
+        return *m_days;
+    DayRows &rows = m_days.emplace();
+    const anniversaries::When birth{date, time}, now = at();
+    const bool ahead = bornMs > nowMs;
+    rows.age = anniversaries::spanText(
+        ahead ? anniversaries::calendarSpan(now, birth) : anniversaries::calendarSpan(birth, now), ahead);
+    nextBirthday(*this, now.date, rows.next, rows.nextTip);
+    lunarRows(*this, now.date, rows);
+    return rows;
 }
 
 // " à 10:16:40"
@@ -208,24 +215,18 @@ QString milestoneWhen(std::int64_t due, std::int64_t at, std::int64_t &until)
     return u"demain"_s + atClock(when.time);
 }
 
-const DayMemo &Birth::milestone() const
+const RoundFigure &Birth::roundFigure() const
 {
-    if (m_milestoneChecked)
-        return m_memo;
-    m_milestoneChecked = true;
-    const std::int64_t born = MomentToMilliseconds(moment), at = MomentToMilliseconds(now);
-    DayMemo &m = m_memo;
-    if (m.milestoneBirth == born && m.from <= at && at < m.until)
-        return m;
-    m.milestoneBirth = born;
-    m.from = at;
-    if (born > at) {
-        m.milestoneText = u"aucun avant la naissance"_s;
-        m.milestoneTip = u"Les caps se comptent à partir de la naissance : d'ici là, les comptes donnent le temps qui reste."_s;
-        m.until = born;
+    if (m_figure)
+        return *m_figure;
+    RoundFigure &m = m_figure.emplace();
+    if (bornMs > nowMs) {
+        m.text = u"aucun avant la naissance"_s;
+        m.tip = u"Les caps se comptent à partir de la naissance : d'ici là, les comptes donnent le temps qui reste."_s;
+        m.until = bornMs;
         return m;
     }
-    const auto all = anniversaries::nextMilestones(born, at);
+    const auto all = anniversaries::nextMilestones(bornMs, nowMs);
     const anniversaries::Milestone *soonest = nullptr;
     QStringList lines;
     for (const anniversaries::Milestone &next : all) {
@@ -234,13 +235,13 @@ const DayMemo &Birth::milestone() const
         lines << anniversaries::figureText(next) + u" : "_s
                 + (next.at ? whenText(*next.at) : pastLastDate());
     }
-    m.milestoneTip = lines.join(u'\n');
+    m.tip = lines.join(u'\n');
     if (!soonest) {
-        m.milestoneText = pastLastDate();
+        m.text = pastLastDate();
         m.until = std::numeric_limits<std::int64_t>::max();
         return m;
     }
-    m.milestoneText = anniversaries::figureText(*soonest) + u", "_s + milestoneWhen(*soonest->at, at, m.until);
+    m.text = anniversaries::figureText(*soonest) + u", "_s + milestoneWhen(*soonest->at, nowMs, m.until);
     return m;
 }
 
@@ -250,7 +251,10 @@ struct Result {
     Field field;
     QString (*text)(const Birth &);
     QStringList (*texts)(const ChineseLookup &);
+    Change change = Change::EachDay;
     QString (*tip)(const Birth &) = nullptr;
+    // For a field that changes at a moment: the moment its text holds until.
+    std::int64_t (*until)(const Birth &) = nullptr;
 };
 
 // Each day of a leap year once; names run in spans of days, so most days
@@ -292,7 +296,8 @@ constexpr Result count(Field field)
             [](const ChineseLookup &) {
                 return QStringList{QString::number(Span(EncodeMoment(9999, 12, 31, 23, 59, 59, 999),
                                                         EncodeMoment(1, 1, 1, 0, 0, 0, 0)))};
-            }};
+            },
+            Change::EachSecond};
 }
 // The widest texts of the day-level results. The window measures a text
 // as the sum of its letters' advances, every digit as the widest one, so a
@@ -396,16 +401,15 @@ constexpr Result Results[] = {
     count<SpanInHours>(Hours),
     count<SpanInMinutes>(Minutes),
     count<SpanInSeconds>(Seconds),
-    {ExactAge, [](const Birth &b) { return b.days().text[0]; }, exactAgeTexts,
-     [](const Birth &b) { return b.days().tip[0]; }},
-    {NextBirthday, [](const Birth &b) { return b.days().text[1]; }, birthdayTexts,
-     [](const Birth &b) { return b.days().tip[1]; }},
-    {NextMilestone, [](const Birth &b) { return b.milestone().milestoneText; }, milestoneTexts,
-     [](const Birth &b) { return b.milestone().milestoneTip; }},
-    {LunarDateField, [](const Birth &b) { return b.days().text[2]; }, lunarDateTexts,
-     [](const Birth &b) { return b.days().tip[2]; }},
-    {LunarBirthday, [](const Birth &b) { return b.days().text[3]; }, lunarBirthdayTexts,
-     [](const Birth &b) { return b.days().tip[3]; }},
+    {ExactAge, [](const Birth &b) { return b.days().age; }, exactAgeTexts},
+    {NextBirthday, [](const Birth &b) { return b.days().next; }, birthdayTexts, Change::EachDay,
+     [](const Birth &b) { return b.days().nextTip; }},
+    {NextMilestone, [](const Birth &b) { return b.roundFigure().text; }, milestoneTexts, Change::AtMoment,
+     [](const Birth &b) { return b.roundFigure().tip; }, [](const Birth &b) { return b.roundFigure().until; }},
+    {LunarDateField, [](const Birth &b) { return b.days().lunar; }, lunarDateTexts, Change::EachDay,
+     [](const Birth &b) { return b.days().lunarTip; }},
+    {LunarBirthday, [](const Birth &b) { return b.days().lunarNext; }, lunarBirthdayTexts, Change::EachDay,
+     [](const Birth &b) { return b.days().lunarNextTip; }},
 };
 
 constexpr bool inFieldOrder()
@@ -427,24 +431,57 @@ QStringList possibleTexts(Field field, const ChineseLookup &chinese)
     return Results[field].texts(chinese);
 }
 
-void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now,
-              const ChineseLookup &chinese, const Separators &seps, DayMemo *memo)
+Reader::Reader(ChineseLookup chinese, Separators seps)
+    : m_chinese(std::move(chinese)), m_seps(std::move(seps))
+{
+}
+
+bool Reader::holds(const Kept &kept, Change change, const DayKey &key, std::int64_t atMs) const
+{
+    switch (change) {
+    case Change::EachDay: return kept.day == key;
+    case Change::AtMoment: return kept.birthMs == key.birthMs && kept.from <= atMs && atMs < kept.until;
+    case Change::EachSecond: break;
+    }
+    return false;
+}
+
+void Reader::read(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now)
 {
     out.filled = 0;
-    DayMemo local;
-    const int year = birthDate.year(), month = birthDate.month(), day = birthDate.day();
     const Birth birth(birthDate, birthTime,
-                      EncodeMoment(year, month, day, birthTime.hour(), birthTime.minute(), birthTime.second(),
-                                   birthTime.msec(), seps),
-                      now, chinese, memo ? *memo : local);
+                      EncodeMoment(birthDate.year(), birthDate.month(), birthDate.day(), birthTime.hour(),
+                                   birthTime.minute(), birthTime.second(), birthTime.msec(), m_seps),
+                      now, m_chinese);
+    const anniversaries::When at = birth.at();
+    const bool ahead = birth.bornMs > birth.nowMs;
+    const DayKey key{birth.bornMs, at.date.toJulianDay(), ahead, ahead ? at.time > birthTime : at.time >= birthTime};
     for (const Result &result : Results) {
         const auto i = static_cast<std::size_t>(result.field);
-        out.text[i] = result.text(birth);
-        out.tip[i] = result.tip ? result.tip(birth) : QString();
+        Kept &kept = m_kept[i];
+        if (!holds(kept, result.change, key, birth.nowMs)) {
+            kept = {};
+            kept.text = result.text(birth);
+            kept.tip = result.tip ? result.tip(birth) : QString();
+            if (result.change == Change::EachDay)
+                kept.day = key;
+            if (result.until)
+                kept = {std::nullopt, birth.bornMs, birth.nowMs, result.until(birth), kept.text, kept.tip};
+            if (result.field == Sign)
+                m_signNumber = birth.zodiac().number;
+        }
+        out.text[i] = kept.text;
+        out.tip[i] = kept.tip;
         ++out.filled;
         if (result.field == Sign)
-            out.signNumber = birth.zodiac().number;
+            out.signNumber = m_signNumber;
     }
+}
+
+void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now,
+              const ChineseLookup &chinese, const Separators &seps)
+{
+    Reader(chinese, seps).read(out, birthDate, birthTime, now);
 }
 
 namespace {

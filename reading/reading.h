@@ -82,32 +82,52 @@ Zodiac GetZodiacSign(int month, int day);
 // fields list the names that `chinese` gives.
 QStringList possibleTexts(Field field, const ChineseLookup &chinese = {});
 
-// The results that change with the day or at a round figure, kept from one
-// reading to the next: they are worked out again only when the birth, the
-// local date (or the side of the birth's time of day) changes, or when a
-// round figure is reached. Every other result is read afresh each time.
-struct DayMemo {
-    struct Key {
+// How often a field's value can change: each second; each day (or when
+// the birth, or the side of the birth's time of day, changes); or at a
+// moment that its reading names itself (a round figure reached).
+enum class Change { EachSecond, EachDay, AtMoment };
+
+// Reads a birth at a moment, and keeps from one reading to the next, field
+// by field, what may be kept: a field that changes each day is read again
+// only on another day, birth or side of the birth time; one that changes
+// at a moment, only once that moment is reached (or the clock goes back
+// before the reading it came from). The window reads through one reader.
+class Reader {
+public:
+    explicit Reader(ChineseLookup chinese = {}, moments::Separators seps = {});
+    // Fills `out` step by step, in the order of the fields; a throwing step
+    // leaves `filled` at the fields written before it.
+    void read(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now);
+    // Every text that `field` can show, the Chinese names included.
+    QStringList possibleTexts(Field field) const { return reading::possibleTexts(field, m_chinese); }
+
+private:
+    struct DayKey {
         std::int64_t birthMs = -1;
         qint64 day = 0;
         bool ahead = false, pastBirthTime = false;
-        bool operator==(const Key &o) const
+        bool operator==(const DayKey &o) const
         {
             return birthMs == o.birthMs && day == o.day && ahead == o.ahead && pastBirthTime == o.pastBirthTime;
         }
     };
-    std::optional<Key> key;
-    std::array<QString, 4> text, tip; // ExactAge, NextBirthday, LunarDateField, LunarBirthday
-    // The next round figure holds for the birth from `from` until `until`.
-    std::int64_t milestoneBirth = -1, from = 0, until = -1;
-    QString milestoneText, milestoneTip;
+    // A field's text and tip, and what they hold for.
+    struct Kept {
+        std::optional<DayKey> day;                       // each day: the day they were read for
+        std::int64_t birthMs = -1, from = 0, until = -1; // at a moment: from, until
+        QString text, tip;
+    };
+    bool holds(const Kept &kept, Change change, const DayKey &key, std::int64_t atMs) const;
+
+    ChineseLookup m_chinese;
+    moments::Separators m_seps;
+    std::array<Kept, FieldCount> m_kept;
+    int m_signNumber = 0;
 };
 
-// Fills `out` step by step, in the order of the fields above; a throwing
-// step leaves `filled` at the fields written before it. `seps` words a
-// conversion error; `memo` keeps the day-level results between readings.
+// One reading afresh, with nothing kept.
 void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
-              const ChineseLookup &chinese, const moments::Separators &seps = {}, DayMemo *memo = nullptr);
+              const ChineseLookup &chinese, const moments::Separators &seps = {});
 
 // The date, time and decimal separators of the current locale, read once,
 // for the words of a conversion error.

@@ -43,6 +43,8 @@ private slots:
     void lunarRows_data();
     void lunarRows();
     void dayRowsFollowTheClock();
+    void keptEqualsFresh_data();
+    void keptEqualsFresh();
     void dayRowsInEveryLocale_data();
     void dayRowsInEveryLocale();
 };
@@ -80,11 +82,15 @@ moments::TDateTime momentOf(const QDateTime &at)
     return moments::EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
 }
 
+// Read afresh, or by `reader`, which keeps what it may between readings.
 reading::Reading readAt(const QDateTime &birth, const QDateTime &now, const reading::ChineseLookup &chinese = {},
-                        reading::DayMemo *memo = nullptr)
+                        reading::Reader *reader = nullptr)
 {
     reading::Reading r;
-    reading::readInto(r, birth.date(), birth.time(), momentOf(now), chinese, {}, memo);
+    if (reader)
+        reader->read(r, birth.date(), birth.time(), momentOf(now));
+    else
+        reading::readInto(r, birth.date(), birth.time(), momentOf(now), chinese);
     return r;
 }
 
@@ -480,9 +486,9 @@ void TestReading::roundFigureAtItsSecond()
     QFETCH(QString, seconds);
     const QDateTime birth = at(1990, 7, 15, 8, 30);
     // The same with a memo carried from one second to the next.
-    reading::DayMemo memo;
+    reading::Reader memo;
     readAt(birth, now.addSecs(-1), {}, &memo);
-    for (reading::DayMemo *m : {static_cast<reading::DayMemo *>(nullptr), &memo}) {
+    for (reading::Reader *m : {static_cast<reading::Reader *>(nullptr), &memo}) {
         const reading::Reading r = readAt(birth, now, {}, m);
         QCOMPARE(r.text[reading::NextMilestone], figure);
         QCOMPARE(r.text[reading::Seconds], seconds);
@@ -531,11 +537,11 @@ void TestReading::lunarRows()
     }
 }
 
-// With a memo kept between readings, as the window keeps it, each
+// Through one reader, as the window reads, each
 // day-level row still turns at its second.
 void TestReading::dayRowsFollowTheClock()
 {
-    reading::DayMemo memo;
+    reading::Reader memo;
     const QDateTime birth = at(1990, 7, 15, 8, 30);
     const struct {
         QDateTime now;
@@ -634,7 +640,7 @@ void TestReading::countdowns()
 void TestReading::roundFigureAfterClockSetBack()
 {
     const QDateTime birth = at(1990, 7, 15, 8, 30);
-    reading::DayMemo memo;
+    reading::Reader memo;
     // A billion seconds at 10:16:40 on 23/03/2022.
     QCOMPARE(readAt(birth, at(2022, 3, 23, 10, 16, 41), {}, &memo).text[reading::NextMilestone],
              QStringLiteral("400 mois, mar. 14/11/2023"));
@@ -649,6 +655,62 @@ void TestReading::exactAgeAtTheBirthMoment()
     const QDateTime birth(QDate(2027, 3, 7), QTime(8, 30));
     QCOMPARE(readAt(birth, birth).text[reading::ExactAge], QStringLiteral("0 an, 0 mois, 0 jour"));
     QCOMPARE(readAt(birth, birth.addMSecs(-1)).text[reading::ExactAge], QStringLiteral("dans 0 jour"));
+}
+
+void TestReading::keptEqualsFresh_data()
+{
+    QTest::addColumn<QList<QDateTime>>("births");
+    QTest::addColumn<QList<QDateTime>>("clocks");
+    const QDateTime born = at(1990, 7, 15, 8, 30);
+    const auto seconds = [](const QDateTime &from, int count) {
+        QList<QDateTime> list;
+        for (int i = 0; i < count; ++i)
+            list << from.addSecs(i);
+        return list;
+    };
+    const auto same = [](const QDateTime &b, qsizetype n) { return QList<QDateTime>(n, b); };
+    QList<QDateTime> clocks = seconds(at(2027, 7, 14, 23, 59, 57), 6) + seconds(at(2027, 7, 15, 8, 29, 57), 6);
+    QTest::newRow("forward over midnight and the birth time") << same(born, clocks.size()) << clocks;
+    clocks = seconds(at(2022, 3, 23, 10, 16, 38), 5) + seconds(at(2022, 3, 24, 10, 16, 38), 2);
+    QTest::newRow("forward over a round figure") << same(born, clocks.size()) << clocks;
+    clocks = {at(2026, 12, 16, 12), at(2027, 7, 15, 8, 30), at(2099, 1, 1), at(9999, 12, 31, 23, 59, 59)};
+    QTest::newRow("jumps forward") << same(born, clocks.size()) << clocks;
+    clocks = {at(2027, 7, 16), at(2027, 7, 15, 8, 29, 59), at(2022, 3, 23, 10, 16, 41), at(2022, 3, 23, 10, 16, 39),
+              at(1990, 7, 15, 8, 29, 59), at(1990, 7, 15, 8, 30), at(1, 1, 1)};
+    QTest::newRow("back") << same(born, clocks.size()) << clocks;
+    const QList<QDateTime> births{born, born.addSecs(60), at(2000, 2, 29), at(2030, 1, 1), born};
+    QTest::newRow("another birth, the clock still") << births << same(at(2026, 12, 17, 10), births.size());
+}
+
+// A reader that keeps what it may reads as a fresh reading does, field by
+// field, over clocks that go forward, jump and go back, and other births.
+void TestReading::keptEqualsFresh()
+{
+    QFETCH(QList<QDateTime>, births);
+    QFETCH(QList<QDateTime>, clocks);
+    // A lunar calendar by an independent rule: the Gregorian day, month
+    // and year, the anniversary the next day of that day number.
+    reading::ChineseLookup chinese;
+    chinese.signOf = [](int year, int, int) { return reading::ChineseSign{QString::number(year % 12), {}}; };
+    chinese.lunarDayOf = [](const QDate &d) { return std::optional(reading::LunarDay{d.year(), d.month(), false, d.day()}); };
+    chinese.lunarAnniversary = [](const reading::LunarDay &b, const QDate &from) {
+        QDate d = from;
+        while (d.day() != b.day)
+            d = d.addDays(1);
+        return std::optional(d);
+    };
+    reading::Reader reader(chinese);
+    for (qsizetype step = 0; step < clocks.size(); ++step) {
+        const reading::Reading kept = readAt(births[step], clocks[step], {}, &reader);
+        const reading::Reading fresh = readAt(births[step], clocks[step], chinese);
+        const QByteArray where = clocks[step].toString(Qt::ISODate).toUtf8();
+        QCOMPARE(kept.filled, int(reading::FieldCount));
+        for (int f = 0; f < reading::FieldCount; ++f) {
+            QVERIFY2(kept.text[std::size_t(f)] == fresh.text[std::size_t(f)], where + " field " + QByteArray::number(f));
+            QVERIFY2(kept.tip[std::size_t(f)] == fresh.tip[std::size_t(f)], where + " tip " + QByteArray::number(f));
+        }
+        QCOMPARE(kept.signNumber, fresh.signNumber);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReading)
