@@ -4,7 +4,6 @@
 
 #include "mainform.h"
 #include "about.h"
-#include "chineselookup.h"
 #include "errorbox.h"
 #include "habits.h"
 #include "inputs.h"
@@ -16,6 +15,7 @@
 #include "secondtick.h"
 #include "signicons.h"
 #include "statustext.h"
+#include "lookup.h"
 #include "yeartable.h"
 #include "ui_mainform.h"
 
@@ -157,7 +157,7 @@ void TMainForm::orderTabStops()
 
 void TMainForm::loadChineseYearTable()
 {
-    m_reader = reading::Reader(chineseLookup(m_yearQuery), reading::localeSeparators());
+    m_reader = reading::Reader(chinese::lookup(m_yearQuery), reading::localeSeparators());
     m_database = std::make_unique<chinese::Database>();
     try {
         m_database->open(m_env.database);

@@ -8,24 +8,14 @@
 // start-up cost.
 #pragma once
 
+#include "moments.h"
+
 #include <optional>
 
 namespace chinese {
 
-struct Civil {
-    int year = 0, month = 0, day = 0;
-};
-inline bool operator==(const Civil &a, const Civil &b)
-{
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
-struct LunarDay {
-    int year = 0;  // the Gregorian year in which its lunar year begins
-    int month = 0; // 1..12
-    bool leap = false;
-    int day = 0;   // 1..30
-};
+using Civil = moments::CivilDate;
+using LunarDay = moments::LunarDay;
 
 // The Gregorian dates the table is known to be right for (checked day by
 // day against three published calendars); outside them nothing is read.

@@ -6,6 +6,8 @@
 // in-memory SQLite database, and the French names of its keys.
 #pragma once
 
+#include "reading.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,10 +61,7 @@ private:
 // opened `db`. Throws LoadError on a failure.
 void loadYearTable(Database &db);
 
-struct Sign {
-    QString sign;
-    QString element;
-};
+using Sign = reading::ChineseSign;
 
 // Every French name a sign or an element can read as, "Inconnu" included.
 QStringList allSignNames();

@@ -35,6 +35,22 @@ struct Separators {
 };
 
 struct DateFields { std::uint16_t year = 0, month = 0, day = 0; };
+
+// A day of the Gregorian calendar, as the lunar calendar reads and gives it.
+struct CivilDate {
+    int year = 0, month = 0, day = 0;
+};
+inline bool operator==(const CivilDate &a, const CivilDate &b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+// A day of the Chinese lunisolar calendar.
+struct LunarDay {
+    int year = 0;  // the Gregorian year in which its lunar year begins
+    int month = 0; // 1..12
+    bool leap = false;
+    int day = 0;   // 1..30
+};
 struct TimeFields { std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0; };
 
 bool IsLeapYear(int year);

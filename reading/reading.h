@@ -25,14 +25,10 @@ struct ChineseSign {
     QString sign;
     QString element;
 };
-// A day of the Chinese lunisolar calendar.
-struct LunarDay {
-    int year = 0, month = 0;
-    bool leap = false;
-    int day = 0;
-};
-// The Chinese year table as the reading consults it. Either part may be
-// empty: no sign is then read ("" in both fields), no name is listed.
+using LunarDay = moments::LunarDay;
+// The Chinese tables as the reading consults them, made by chinese::lookup
+// (tests make their own). Either part may be empty: no sign is then read
+// ("" in both fields), no name is listed.
 struct ChineseLookup {
     // The sign of a birth date (year 1..9999, month, day); may throw.
     std::function<ChineseSign(int year, int month, int day)> signOf;
