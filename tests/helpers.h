@@ -6,8 +6,8 @@
 #pragma once
 
 #include "application.h"
-#include "calculators.h"
 #include "chinese_rows.h"
+#include "expected_names.h"
 #include "errorbox.h"
 #include "mainform.h"
 #include "moments.h"
@@ -93,7 +93,7 @@ inline QString checkFields(QObject *form, const QDateTime &now)
     const QTime t = child<QTimeEdit>(form, "TimePicker")->time();
     const QDateTime birth(b, t, QTimeZone::utc());
     const qint64 ms = std::abs(birth.msecsTo(QDateTime(now.date(), now.time(), QTimeZone::utc())));
-    const int sign = calc::zodiacSignNumber(b.month(), b.day());
+    const int sign = expected::signNumber(b);
     const auto chineseSign = expectedChinese(b);
     const QList<QPair<const char *, QString>> expected{
         {"lblYear", QString::number(ms / 31'557'600'000LL)},
@@ -103,14 +103,14 @@ inline QString checkFields(QObject *form, const QDateTime &now)
         {"lblHour", QString::number(ms / 3'600'000LL)},
         {"lblMinute", QString::number(ms / 60'000LL)},
         {"lblSecond", QString::number(ms / 1000)},
-        {"lblSign", calc::zodiacSignName(sign - 1)},
-        {"lblElement", calc::zodiacElementName((sign - 1) % 4)},
+        {"lblSign", QString::fromUtf8(expected::signOrder[sign - 1])},
+        {"lblElement", QString::fromUtf8(expected::elementOrder[(sign - 1) % 4])},
         {"lblChineseSign", chineseSign.first},
         {"lblChineseElement", chineseSign.second},
-        {"lblIndian", calc::indianSign(b.month(), b.day())},
-        {"lblStone", calc::birthStone(b.month())},
-        {"lblLifePath", QString::number(calc::numerologyNumber(b.year(), b.month(), b.day()))},
-        {"lblPersonnalYear", QString::number(calc::numerologyNumber(now.date().year(), b.month(), b.day()))},
+        {"lblIndian", expected::lookUp(expected::nativeStarts, b)},
+        {"lblStone", QString::fromUtf8(expected::stones[b.month() - 1])},
+        {"lblLifePath", QString::number(expected::digitSum(b.year(), b.month(), b.day()))},
+        {"lblPersonnalYear", QString::number(expected::digitSum(now.date().year(), b.month(), b.day()))},
     };
     for (const auto &[name, value] : expected) {
         auto *f = child<QLineEdit>(form, name);

@@ -7,6 +7,7 @@
 #include "anniversaries.h"
 #include "calculators.h"
 #include "reading.h"
+#include "expected_names.h"
 
 Q_DECLARE_METATYPE(std::optional<reading::LunarDay>)
 
@@ -49,31 +50,9 @@ private slots:
     void dayRowsInEveryLocale();
 };
 
+using namespace expected;
+
 namespace {
-
-struct From {
-    int month, day;
-    const char *name;
-};
-
-// Expected results as first days, in calendar order from 1 January.
-const From westernStarts[] = {
-    {1, 1, "Capricorne"}, {1, 20, "Verseau"},  {2, 19, "Poissons"},   {3, 21, "Bélier"},
-    {4, 21, "Taureau"},   {5, 21, "Gémeaux"},  {6, 21, "Cancer"},     {7, 21, "Lion"},
-    {8, 22, "Vierge"},    {9, 23, "Balance"},  {10, 23, "Scorpion"},  {11, 23, "Sagittaire"},
-    {12, 22, "Capricorne"},
-};
-const From nativeStarts[] = {
-    {1, 1, "Loutre"},   {1, 6, "Ours"},        {2, 2, "Orignal"},  {3, 4, "Marmotte"},
-    {4, 1, "Lièvre"},   {4, 29, "Oie Blanche"}, {5, 27, "Saumon"}, {6, 24, "Chevreuil"},
-    {7, 23, "Aigle"},   {8, 20, "Tortue"},     {9, 17, "Bernache"}, {10, 15, "Castor"},
-    {11, 12, "Renard"}, {12, 10, "Loutre"},
-};
-const char *const signOrder[] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
-                                 "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poissons"};
-const char *const elementOrder[] = {"Feu", "Terre", "Air", "Eau"};
-const char *const stones[] = {"Grenat", "Améthyste", "Aigue-marine", "Diamant", "Émeraude", "Perle",
-                              "Rubis", "Péridot", "Saphir", "Opale", "Topaze", "Turquoise"};
 
 moments::TDateTime momentOf(const QDateTime &at)
 {
@@ -113,17 +92,6 @@ bool fitsWithin(const QString &text, const QString &widest)
             return false;
     }
     return true;
-}
-
-template <std::size_t N>
-QString lookUp(const From (&table)[N], const QDate &d)
-{
-    const char *name = nullptr;
-    for (const From &f : table) {
-        if (QDate(d.year(), f.month, f.day) <= d)
-            name = f.name;
-    }
-    return QString::fromUtf8(name);
 }
 
 } // namespace
@@ -187,11 +155,7 @@ void TestReading::numerologyIdentity()
 {
     QCOMPARE(calc::reduceDigits(u""), 0);
     for (QDate d(1, 1, 1); d <= QDate(9999, 12, 31); d = d.addDays(97)) {
-        int s = 0;
-        for (int v : {d.day(), d.month(), d.year()})
-            for (; v > 0; v /= 10)
-                s += v % 10;
-        QCOMPARE(calc::numerologyNumber(d.year(), d.month(), d.day()), 1 + (s - 1) % 9);
+        QCOMPARE(calc::numerologyNumber(d.year(), d.month(), d.day()), digitSum(d.year(), d.month(), d.day()));
     }
 }
 
