@@ -27,7 +27,6 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
     QLocale::setDefault(program::displayLocale(QLocale::system()));
     accessibles::install();
-    links::DesktopOpener::install();
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.
     // Without the file Qt keeps its English texts.

@@ -16,8 +16,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 err=$(mktemp) bin=$(mktemp -d)
 trap 'rm -rf "$err" "$bin"' EXIT
-# An xdg-open on the path, as every desktop has: the program then takes
-# the links over from Qt, and must hand them back without a word at exit.
+# An xdg-open on the path, as every desktop has: the About box then hands
+# its links to it, and the program must still end without a word.
 printf '#!/bin/sh\nexit 0\n' >"$bin/xdg-open"
 chmod +x "$bin/xdg-open"
 status=0

@@ -95,10 +95,17 @@ private slots:
 
 private:
     LinkCatcher m_catcher;
+    QTemporaryDir m_emptyBin;
+    QByteArray m_path;
 };
 
 void TestAbout::initTestCase()
 {
+    // No xdg-open on the path: the box hands its links to Qt, whose
+    // handlers the catcher is; a test that wants an xdg-open puts one there.
+    m_path = qgetenv("PATH");
+    QVERIFY(m_emptyBin.isValid());
+    qputenv("PATH", m_emptyBin.path().toUtf8());
     for (const char *scheme : {"https", "http", "mailto"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
 }
@@ -107,6 +114,7 @@ void TestAbout::cleanupTestCase()
 {
     for (const char *scheme : {"https", "http", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    qputenv("PATH", m_path);
 }
 
 void TestAbout::donationLinks_data()
@@ -556,16 +564,18 @@ void TestAbout::failingOpenerIsTold()
                      .arg(status)
                      .arg(late ? QStringLiteral("sleep 1\n") : QString())
                      .toUtf8());
-    links::DesktopOpener::instance()->setFailureWindow(late ? 300 : 15'000);
     opener.close();
     opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + path);
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), links::DesktopOpener::instance(), "open");
+    qputenv("PATH", bin.path().toUtf8() + ':' + m_path); // the system's too, for its sleep
     TAboutBox box;
+    // The box's own opener, which the catcher of Qt's hand-over never sees.
+    auto *own = box.findChild<links::DesktopOpener *>(QStringLiteral("opener"));
+    QVERIFY(own);
+    own->setFailureWindow(late ? 300 : 15'000);
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
-    QSignalSpy notOpened(links::DesktopOpener::instance(), &links::DesktopOpener::notOpened);
+    QSignalSpy notOpened(own, &links::DesktopOpener::notOpened);
     Told told;
     QTest::mouseClick(child<QToolButton>(&box, "imgDonate"), Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(given));
@@ -585,9 +595,8 @@ void TestAbout::failingOpenerIsTold()
     QFile file(given);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), links::donationLink(0));
-    links::DesktopOpener::instance()->setFailureWindow(15'000);
+    QVERIFY(m_catcher.links.isEmpty());
     qputenv("PATH", path);
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
 }
 
 int main(int argc, char **argv)

@@ -52,7 +52,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(ui->imgDonate, &QToolButton::clicked, this, &TAboutBox::imgDonateClick);
     connect(ui->LabelEmail, &TLinkLabel::activated, this, &TAboutBox::LabelEmailClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(links::DesktopOpener::instance(), &links::DesktopOpener::notOpened, this, &TAboutBox::linkNotOpened);
+    m_opener = new links::DesktopOpener(this);
+    m_opener->setObjectName(QStringLiteral("opener"));
+    connect(m_opener, &links::DesktopOpener::notOpened, this, &TAboutBox::tellNotOpened);
 }
 
 void TAboutBox::setUpEmailLink()
@@ -165,18 +167,11 @@ void TAboutBox::LabelEmailClick()
 
 void TAboutBox::openOrTell(const QString &link, const QString &address)
 {
-    m_opening = {link, address};
-    if (!OpenLink(link))
-        tellNotOpened();
+    if (!m_opener->open(link, address))
+        tellNotOpened(address);
 }
 
-void TAboutBox::linkNotOpened(const QUrl &url)
-{
-    if (url.toString(QUrl::FullyEncoded) == m_opening.first)
-        tellNotOpened();
-}
-
-void TAboutBox::tellNotOpened()
+void TAboutBox::tellNotOpened(const QString &shown)
 {
     // No program of the desktop took it (no xdg-open, or no browser): the
     // address to copy by hand, in a box over the window that shows the panel.
@@ -188,7 +183,7 @@ void TAboutBox::tellNotOpened()
     auto *text = new QLabel(QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :"), &box);
     // Whole and selected, however long: a field scrolls where a label
     // would cut a link that has no blank to wrap at.
-    auto *address = new QLineEdit(m_opening.second, &box);
+    auto *address = new QLineEdit(shown, &box);
     address->setObjectName(QStringLiteral("address"));
     address->setReadOnly(true);
     address->setAccessibleName(QStringLiteral("Adresse"));

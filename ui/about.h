@@ -10,10 +10,10 @@
 #include <utility>
 
 namespace Ui { class TAboutBox; }
+namespace links { class DesktopOpener; }
 class QComboBox;
 class QFrame;
 class QLabel;
-class QUrl;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -47,12 +47,13 @@ private:
     void FormShow();
     // Hands `link` to the desktop; where it cannot open it, says so in a
     // box that shows `address` as text to copy.
+    // Hands `link` to the box's opener; where it cannot be opened, shows
+    // `address` to copy by hand.
     void openOrTell(const QString &link, const QString &address);
-    void linkNotOpened(const QUrl &url);
-    void tellNotOpened();
+    void tellNotOpened(const QString &shown);
     void setUpEmailLink();
     void fitEmailToText();
     void loadPictures();
     std::unique_ptr<Ui::TAboutBox> ui;
-    std::pair<QString, QString> m_opening; // the link last opened, and its address as shown
+    links::DesktopOpener *m_opener = nullptr; // the box's own hand-over to the desktop
 };

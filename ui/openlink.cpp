@@ -4,7 +4,6 @@
 
 #include "openlink.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,58 +35,45 @@ bool OpenLink(const QString &link)
 
 namespace links {
 
-namespace {
-constexpr const char *schemes[] = {"http", "https", "mailto"};
-} // namespace
-
-DesktopOpener *DesktopOpener::instance()
-{
-    static DesktopOpener *opener = new DesktopOpener(QCoreApplication::instance());
-    return opener;
-}
-
-void DesktopOpener::install()
+bool DesktopOpener::open(const QString &link, const QString &shown)
 {
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        return; // Qt's own way then, which says false where it opens nothing
-    for (const char *scheme : schemes)
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), instance(), "open");
-    instance()->m_installed = true;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QUrl url = QUrl::fromEncoded(link.toUtf8(), QUrl::StrictMode);
+    if (!program.isEmpty() && url.isValid()) {
+        startOpener(program, url.toString(QUrl::FullyEncoded), shown);
+        return true;
+    }
 #endif
+    return OpenLink(link); // Qt's own way, which says false where it opens nothing
 }
 
-DesktopOpener::~DesktopOpener()
-{
-    if (!m_installed)
-        return;
-    for (const char *scheme : schemes)
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-}
-
-void DesktopOpener::open(const QUrl &url)
+void DesktopOpener::startOpener(const QString &program, const QString &link, const QString &shown)
 {
     // The link is one argument of its own, never read by a shell. No
-    // parent: a browser that xdg-open waits for may outlive the program,
-    // and a QProcess ends its process when it goes.
+    // parent: a browser that xdg-open waits for may outlive the box and the
+    // program, and a QProcess ends its process when it goes.
     auto *process = new QProcess;
-    process->setProgram(QStandardPaths::findExecutable(QStringLiteral("xdg-open")));
-    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setProgram(program);
+    process->setArguments({link});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    // It goes when it ends, whether the box is still there or not.
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
     QElapsedTimer started;
     started.start();
-    connect(process, &QProcess::finished, this, [this, process, url, started](int code, QProcess::ExitStatus status) {
+    connect(process, &QProcess::finished, this, [this, shown, started](int code, QProcess::ExitStatus status) {
         if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < m_failureWindowMs)
-            emit notOpened(url);
-        process->deleteLater();
+            emit notOpened(shown);
     });
-    connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        emit notOpened(url);
-        process->deleteLater();
+    connect(process, &QProcess::errorOccurred, this, [this, shown](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            emit notOpened(shown);
     });
     process->start();
 }

@@ -17,33 +17,30 @@ bool OpenLink(const QString &link);
 
 namespace links {
 
-// Opens web and mail links with xdg-open and watches how it ends. Qt's
-// own hand-over starts xdg-open and looks no further: on a desktop with
-// no browser, xdg-open fails ("no method available") and nothing showed.
+// Hands the About box's links to the desktop and tells back when the
+// desktop could not open one. Where xdg-open is the desktop's opener (not
+// on Windows or macOS), it starts xdg-open and watches how it ends: Qt's
+// own hand-over starts xdg-open and looks no further, and on a desktop with
+// no browser xdg-open fails ("no method available") with nothing shown.
+// Elsewhere it hands the link to OpenLink.
 class DesktopOpener : public QObject {
     Q_OBJECT
 public:
-    static DesktopOpener *instance();
-    // Makes it Qt's handler of http, https and mailto links where xdg-open
-    // is the desktop's opener (not on Windows or macOS).
-    static void install();
-    // Takes itself off as Qt's handler: Qt keeps a bare pointer to it.
-    ~DesktopOpener() override;
+    using QObject::QObject;
     // How long after its start a failing xdg-open means the link did not
     // open (15 s): later, it is the browser it waited for that ended.
     void setFailureWindow(qint64 ms) { m_failureWindowMs = ms; }
-
-public slots:
-    void open(const QUrl &url);
+    // Opens `link`; false where it was refused at once. A refusal that
+    // comes later is told by notOpened with `shown`, what the box shows of
+    // the link (the address, for an e-mail link).
+    bool open(const QString &link, const QString &shown);
 
 signals:
-    // xdg-open could not start, or ended in failure soon after it started
-    // (later, it is the browser it waited for that ended).
-    void notOpened(const QUrl &url);
+    // xdg-open could not start, or ended in failure soon after it started.
+    void notOpened(const QString &shown);
 
 private:
-    using QObject::QObject;
-    bool m_installed = false;
+    void startOpener(const QString &program, const QString &link, const QString &shown);
     qint64 m_failureWindowMs = 15'000;
 };
 
