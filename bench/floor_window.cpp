@@ -12,6 +12,7 @@
 #include "rows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -47,12 +48,13 @@ QWidget *toolBar(QWidget *parent, const QString &title)
     return bar;
 }
 
-// One row of the window's table, as plain widgets.
-QWidget *row(const TResultList::Row &entry, QWidget *parent, QList<QLineEdit *> &fields)
+// One row of the window's table, as plain widgets; an entry on the line
+// above goes into `joined`, that line's row, and makes none.
+QWidget *row(const TResultList::Row &entry, QWidget *parent, QList<QLineEdit *> &fields, QWidget *joined)
 {
     const Kind kind = entry.kind;
-    auto *r = new QWidget(parent);
-    auto *line = new QHBoxLayout(r);
+    auto *r = entry.sameLine && joined ? joined : new QWidget(parent);
+    auto *line = entry.sameLine && joined ? static_cast<QHBoxLayout *>(joined->layout()) : new QHBoxLayout(r);
     line->setContentsMargins(0, 0, 0, 0);
     if (entry.label)
         line->addWidget(new QLabel(QString::fromUtf16(entry.label), r),
@@ -81,8 +83,10 @@ QWidget *row(const TResultList::Row &entry, QWidget *parent, QList<QLineEdit *> 
         auto *glyph = new QWidget(r);
         glyph->setFixedSize(16, 21);
         line->addWidget(glyph);
+    } else if (kind == Kind::Check) {
+        line->addWidget(new QCheckBox(QString::fromUtf16(entry.accessibleName), r));
     }
-    return r;
+    return entry.sameLine && joined ? nullptr : r;
 }
 
 // The About box's widgets, as the program's About box holds them.
@@ -122,8 +126,11 @@ int main(int argc, char **argv)
     auto *list = new QWidget(scroll);
     auto *rows = new QVBoxLayout(list);
     QList<QLineEdit *> fields;
-    for (const TResultList::Row &entry : rows::List)
-        rows->addWidget(row(entry, list, fields));
+    QWidget *last = nullptr;
+    for (const TResultList::Row &entry : rows::List) {
+        if (QWidget *made = row(entry, list, fields, last))
+            rows->addWidget(last = made);
+    }
     scroll->setWidget(list);
     mainLayout->addWidget(scroll, 1);
     pages->addWidget(main);

@@ -218,11 +218,19 @@ void TestReading::zodiacOutsideMonthsRaises()
     }
 }
 
+// The fields that whole() checks, by name: a field added later leaves its
+// rows as they are.
+const reading::Field wholeFields[] = {
+    reading::Sign,     reading::Element, reading::Indian,  reading::Stone,   reading::LifePath,
+    reading::PersonalYear, reading::Years, reading::Months, reading::Weeks, reading::Days,
+    reading::Hours,    reading::Minutes, reading::Seconds, reading::ExactAge, reading::NextBirthday,
+    reading::NextMilestone, reading::LunarDateField, reading::LunarBirthday};
+
 void TestReading::whole_data()
 {
     QTest::addColumn<QDateTime>("birth");
     QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<QStringList>("fields"); // every field but the two Chinese ones
+    QTest::addColumn<QStringList>("fields"); // the fields of `wholeFields`, in its order
     QTest::addColumn<int>("icon");
     QTest::newRow("started at 14:30:10")
         << QDateTime(QDate(2026, 12, 15), QTime(0, 0)) << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
@@ -265,9 +273,11 @@ void TestReading::whole()
     reading::Reading r;
     reading::readInto(r, birth.date(), birth.time(), at, {lookup, {}, {}, {}, {}, {}, {}});
     QCOMPARE(r.filled, int(reading::FieldCount));
-    QStringList shown(r.text.begin(), r.text.end());
-    QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("signe"));
-    QCOMPARE(shown.takeAt(reading::ChineseSignField), QStringLiteral("élément"));
+    QCOMPARE(r.text[reading::ChineseSignField], QStringLiteral("signe"));
+    QCOMPARE(r.text[reading::ChineseElement], QStringLiteral("élément"));
+    QStringList shown;
+    for (const reading::Field f : wholeFields)
+        shown << r.text[f];
     QCOMPARE(shown, fields);
     QCOMPARE(r.signNumber - 1, icon);
     QCOMPARE(asked, (QList<QList<int>>{{birth.date().year(), birth.date().month(), birth.date().day()}}));
