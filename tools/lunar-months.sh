@@ -14,4 +14,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tools
 cd "$root/tools/lunar"
 npm ci --no-audit --no-fund --silent
-node lunar-months.mjs 2>&1 >"$root/chinese/lunarmonths_rows.inc"
+# The table goes to a file beside it first: a run that fails, or writes
+# nothing, leaves the committed table as it was.
+out=$root/chinese/lunarmonths_rows.inc
+tmp=$(mktemp "$out.XXXXXX")
+trap 'rm -f "$tmp"' EXIT
+node lunar-months.mjs 2>&1 >"$tmp"
+if [ ! -s "$tmp" ]; then
+  echo "lunar-months: the generator wrote nothing; $out is left as it was" >&2
+  exit 1
+fi
+chmod 644 "$tmp"
+mv "$tmp" "$out"
