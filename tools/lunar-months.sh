@@ -14,15 +14,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tools
 cd "$root/tools/lunar"
 npm ci --no-audit --no-fund --silent
-# The table goes to a file beside it first: a run that fails, or writes
-# nothing, leaves the committed table as it was.
-out=$root/chinese/lunarmonths_rows.inc
-tmp=$(mktemp "$out.XXXXXX")
-trap 'rm -f "$tmp"' EXIT
-node lunar-months.mjs 2>&1 >"$tmp"
-if [ ! -s "$tmp" ]; then
-  echo "lunar-months: the generator wrote nothing; $out is left as it was" >&2
+# The tables go to files beside them first: a run that fails, or writes
+# nothing, leaves the committed tables as they were.
+months=$root/chinese/lunarmonths_rows.inc years=$root/chinese/yeartable_rows.inc
+months_tmp=$(mktemp "$months.XXXXXX") years_tmp=$(mktemp "$years.XXXXXX")
+trap 'rm -f "$months_tmp" "$years_tmp"' EXIT
+node lunar-months.mjs "$years_tmp" 2>&1 >"$months_tmp"
+if [ ! -s "$months_tmp" ] || [ ! -s "$years_tmp" ]; then
+  echo "lunar-months: the generator wrote nothing; the tables are left as they were" >&2
   exit 1
 fi
-chmod 644 "$tmp"
-mv "$tmp" "$out"
+chmod 644 "$months_tmp" "$years_tmp"
+mv "$months_tmp" "$months"
+mv "$years_tmp" "$years"
