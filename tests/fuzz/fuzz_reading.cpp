@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const moments::TDateTime nowMoment =
         moments::EncodeMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                               now.time().minute(), now.time().second(), now.time().msec());
+    reading::ChineseLookup chinese;
+    chinese.signOf = [](int, int, int) { return reading::ChineseSign{QStringLiteral("Rat"), QStringLiteral("Métal")}; };
     reading::Reading r;
-    reading::readInto(r, b, t, nowMoment, {[](int, int, int) {
-        return reading::ChineseSign{QStringLiteral("Rat"), QStringLiteral("Métal")};
-    }, {}, {}, {}, {}, {}});
+    reading::readInto(r, b, t, nowMoment, chinese);
     if (r.filled != reading::FieldCount)
         wrong("fields filled", birth, now, QString::number(r.filled), QString::number(reading::FieldCount));
 
