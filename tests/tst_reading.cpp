@@ -459,10 +459,10 @@ void TestReading::roundFigureAtItsSecond()
     QFETCH(QString, figure);
     QFETCH(QString, seconds);
     const QDateTime birth = at(1990, 7, 15, 8, 30);
-    // The same with a memo carried from one second to the next.
-    reading::Reader memo;
-    readAt(birth, now.addSecs(-1), {}, &memo);
-    for (reading::Reader *m : {static_cast<reading::Reader *>(nullptr), &memo}) {
+    // The same through a reader that kept the second before.
+    reading::Reader reader;
+    readAt(birth, now.addSecs(-1), {}, &reader);
+    for (reading::Reader *m : {static_cast<reading::Reader *>(nullptr), &reader}) {
         const reading::Reading r = readAt(birth, now, {}, m);
         QCOMPARE(r.text[reading::NextMilestone], figure);
         QCOMPARE(r.text[reading::Seconds], seconds);
@@ -515,7 +515,7 @@ void TestReading::lunarRows()
 // day-level row still turns at its second.
 void TestReading::dayRowsFollowTheClock()
 {
-    reading::Reader memo;
+    reading::Reader reader;
     const QDateTime birth = at(1990, 7, 15, 8, 30);
     const struct {
         QDateTime now;
@@ -529,12 +529,12 @@ void TestReading::dayRowsFollowTheClock()
         {at(2027, 7, 15, 8, 29, 59), "36 ans, 11 mois, 29 jours", "aujourd'hui, 37 ans"}, // the clock set back
     };
     for (const auto &step : steps) {
-        const reading::Reading r = readAt(birth, step.now, {}, &memo);
+        const reading::Reading r = readAt(birth, step.now, {}, &reader);
         QCOMPARE(r.text[reading::ExactAge], QString::fromUtf8(step.age));
         QCOMPARE(r.text[reading::NextBirthday], QString::fromUtf8(step.next));
     }
     // Another birth at the same moment is read afresh.
-    QCOMPARE(readAt(at(1990, 7, 16, 8, 30), at(2027, 7, 15, 8, 30), {}, &memo).text[reading::ExactAge],
+    QCOMPARE(readAt(at(1990, 7, 16, 8, 30), at(2027, 7, 15, 8, 30), {}, &reader).text[reading::ExactAge],
              QStringLiteral("36 ans, 11 mois, 29 jours"));
 }
 
@@ -614,11 +614,11 @@ void TestReading::countdowns()
 void TestReading::roundFigureAfterClockSetBack()
 {
     const QDateTime birth = at(1990, 7, 15, 8, 30);
-    reading::Reader memo;
+    reading::Reader reader;
     // A billion seconds at 10:16:40 on 23/03/2022.
-    QCOMPARE(readAt(birth, at(2022, 3, 23, 10, 16, 41), {}, &memo).text[reading::NextMilestone],
+    QCOMPARE(readAt(birth, at(2022, 3, 23, 10, 16, 41), {}, &reader).text[reading::NextMilestone],
              QStringLiteral("400 mois, mar. 14/11/2023"));
-    QCOMPARE(readAt(birth, at(2022, 3, 23, 10, 16, 39), {}, &memo).text[reading::NextMilestone],
+    QCOMPARE(readAt(birth, at(2022, 3, 23, 10, 16, 39), {}, &reader).text[reading::NextMilestone],
              QStringLiteral("1\u202F000\u202F000\u202F000 secondes, aujourd'hui à 10:16:40"));
 }
 
