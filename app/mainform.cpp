@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -182,8 +183,8 @@ void TMainForm::startInputs()
         connect(m_list->dateInput(which), &QDateEdit::dateChanged, this, &TMainForm::refresh);
         connect(m_list->timeInput(which), &QTimeEdit::timeChanged, this, &TMainForm::refresh);
     }
-    connect(m_list->dateInput(TResultList::At), &QDateEdit::dateChanged, this, [this] { m_atChosen = !m_settingAt; });
-    connect(m_list->timeInput(TResultList::At), &QTimeEdit::timeChanged, this, [this] { m_atChosen = !m_settingAt; });
+    connect(m_list->dateInput(TResultList::At), &QDateEdit::dateChanged, this, [this] { m_atChosen = true; });
+    connect(m_list->timeInput(TResultList::At), &QTimeEdit::timeChanged, this, [this] { m_atChosen = true; });
     connect(m_list->atCheck(), &QCheckBox::toggled, this, [this](bool checked) {
         // Until one is chosen, the moment to read the age at is now.
         if (checked && !m_atChosen)
@@ -196,10 +197,10 @@ void TMainForm::setAt(TDateTime now)
 {
     const DateFields d = DecodeMomentDate(now);
     const TimeFields t = DecodeMomentTime(now);
-    m_settingAt = true;
+    // Set, not chosen, and read once by the caller: no signal from either.
+    const QSignalBlocker date(m_list->dateInput(TResultList::At)), time(m_list->timeInput(TResultList::At));
     m_list->dateInput(TResultList::At)->setDate(QDate(d.year, d.month, d.day));
     m_list->timeInput(TResultList::At)->setTime(QTime(t.hour, t.minute, t.second));
-    m_settingAt = false;
 }
 
 bool TMainForm::readsAtChosenMoment() const

@@ -93,5 +93,4 @@ private:
     std::unique_ptr<chinese::YearQuery> m_yearQuery;
     reading::Reader m_reader;         // through the year table
     bool m_atChosen = false;          // the moment to read at was chosen, not set
-    bool m_settingAt = false;
 };
