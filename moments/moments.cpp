@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Proleptic Gregorian arithmetic on the 1899-12-30 day scale.
+// Proleptic Gregorian arithmetic: day numbers, moments, and the 1899-12-30 day scale.
 #include "moments.h"
 
 #include <cmath>
@@ -32,11 +32,15 @@ Split split(TDateTime x)
     return {q, mag % MillisecondsPerDay};
 }
 
-std::int64_t spanMs(TDateTime now, TDateTime then)
+std::int64_t spanMs(Moment now, Moment then)
 {
-    const std::int64_t d = MomentToMilliseconds(now) - MomentToMilliseconds(then);
+    const std::int64_t d = now - then;
     return d < 0 ? -d : d;
 }
+
+// Days from 0000-03-01, where the eras of the day count start, to day 0
+// (0000-12-31).
+constexpr std::int64_t DaysBeforeYear1 = 305;
 
 std::string invalidText(int y, int mo, int d, int h, int mi, int s, int ms, const Separators &seps)
 {
@@ -59,23 +63,71 @@ int DaysInMonth(int year, int month)
     return month == 2 && IsLeapYear(year) ? 29 : lengths[month - 1];
 }
 
-TDateTime EncodeMoment(int year, int month, int day, int hour, int minute, int second,
-                       int millisecond, const Separators &seps)
+std::int64_t DaysFromCivil(const CivilDate &date)
+{
+    // Years from 1 March, so that the leap day ends the year; 400-year
+    // eras, each 146 097 days (Howard Hinnant's days_from_civil).
+    const std::int64_t y = date.month <= 2 ? std::int64_t{date.year} - 1 : date.year;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146'097 + doe - DaysBeforeYear1;
+}
+
+CivilDate CivilFromDays(std::int64_t days)
+{
+    days += DaysBeforeYear1;
+    const std::int64_t era = (days >= 0 ? days : days - 146'096) / 146'097;
+    const std::int64_t doe = days - era * 146'097;
+    const std::int64_t yoe = (doe - doe / 1'460 + doe / 36'524 - doe / 146'096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+}
+
+int DayOfWeek(const CivilDate &date)
+{
+    // Day 1, 0001-01-01, was a Monday.
+    const std::int64_t r = (DaysFromCivil(date) - 1) % 7;
+    return static_cast<int>(r < 0 ? r + 7 : r) + 1;
+}
+
+TimeFields Moment::time() const
+{
+    const std::int64_t r = msOfDay();
+    return {static_cast<std::uint16_t>(r / MsPerHour), static_cast<std::uint16_t>((r / MsPerMinute) % 60),
+            static_cast<std::uint16_t>((r % MsPerMinute) / MsPerSecond), static_cast<std::uint16_t>(r % MsPerSecond)};
+}
+
+Moment MomentAt(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                const Separators &seps)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1
         || day > DaysInMonth(year, month) || hour < 0 || hour >= 24 || minute < 0 || minute >= 60
         || second < 0 || second >= 60 || millisecond < 0 || millisecond >= 1000)
         throw EConvertError(invalidText(year, month, day, hour, minute, second, millisecond, seps));
+    return Moment::at({year, month, day}, hour * MsPerHour + minute * MsPerMinute + second * MsPerSecond + millisecond);
+}
 
-    int dayOfYear = day;
-    for (int m = 1; m < month; ++m)
-        dayOfYear += DaysInMonth(year, m);
-    const std::int64_t y = year - 1;
-    const std::int64_t d = y * 365 + y / 4 - y / 100 + y / 400 + dayOfYear - DayOffset;
-    const double t = static_cast<double>(hour * MsPerHour + minute * MsPerMinute
-                                         + second * MsPerSecond + millisecond)
-        / static_cast<double>(MillisecondsPerDay);
+TDateTime EncodeMoment(int year, int month, int day, int hour, int minute, int second,
+                       int millisecond, const Separators &seps)
+{
+    return DateTimeOf(MomentAt(year, month, day, hour, minute, second, millisecond, seps));
+}
+
+TDateTime DateTimeOf(Moment moment)
+{
+    const std::int64_t d = moment.day() - DayOffset;
+    const double t = static_cast<double>(moment.msOfDay()) / static_cast<double>(MillisecondsPerDay);
     return d >= 0 ? static_cast<double>(d) + t : static_cast<double>(d) - t;
+}
+
+Moment MomentOf(TDateTime moment)
+{
+    return Moment(MomentToMilliseconds(moment));
 }
 
 DateFields DecodeMomentDate(TDateTime moment)
@@ -83,35 +135,13 @@ DateFields DecodeMomentDate(TDateTime moment)
     const std::int64_t n = split(moment).q + DayOffset;
     if (n <= 0)
         return {};
-    // Day n (1 = 0001-01-01) through 400-, 100-, 4- and 1-year cycles.
-    std::int64_t days = n - 1;
-    const std::int64_t c400 = days / 146'097;
-    days %= 146'097;
-    std::int64_t c100 = days / 36'524;
-    if (c100 == 4) c100 = 3; // last day of a 400-year cycle
-    days -= c100 * 36'524;
-    const std::int64_t c4 = days / 1'461;
-    days %= 1'461;
-    std::int64_t c1 = days / 365;
-    if (c1 == 4) c1 = 3; // last day of a leap year
-    days -= c1 * 365;
-    const int year = static_cast<int>(c400 * 400 + c100 * 100 + c4 * 4 + c1 + 1);
-    int month = 1;
-    while (days >= DaysInMonth(year, month)) {
-        days -= DaysInMonth(year, month);
-        ++month;
-    }
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-            static_cast<std::uint16_t>(days + 1)};
+    const CivilDate c = CivilFromDays(n);
+    return {static_cast<std::uint16_t>(c.year), static_cast<std::uint16_t>(c.month), static_cast<std::uint16_t>(c.day)};
 }
 
 TimeFields DecodeMomentTime(TDateTime moment)
 {
-    const std::int64_t r = split(moment).r;
-    return {static_cast<std::uint16_t>(r / MsPerHour),
-            static_cast<std::uint16_t>((r / MsPerMinute) % 60),
-            static_cast<std::uint16_t>((r % MsPerMinute) / MsPerSecond),
-            static_cast<std::uint16_t>(r % MsPerSecond)};
+    return Moment(split(moment).r).time();
 }
 
 std::int64_t MomentToMilliseconds(TDateTime moment)
@@ -120,12 +150,22 @@ std::int64_t MomentToMilliseconds(TDateTime moment)
     return (s.q + DayOffset) * MillisecondsPerDay + s.r;
 }
 
-std::int32_t SpanInYears(TDateTime now, TDateTime then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerSpanYear); }
-std::int32_t SpanInMonths(TDateTime now, TDateTime then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerSpanMonth); }
-std::int32_t SpanInWeeks(TDateTime now, TDateTime then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerWeek); }
-std::int32_t SpanInDays(TDateTime now, TDateTime then) { return static_cast<std::int32_t>(spanMs(now, then) / MillisecondsPerDay); }
-std::int64_t SpanInHours(TDateTime now, TDateTime then) { return spanMs(now, then) / MsPerHour; }
-std::int64_t SpanInMinutes(TDateTime now, TDateTime then) { return spanMs(now, then) / MsPerMinute; }
-std::int64_t SpanInSeconds(TDateTime now, TDateTime then) { return spanMs(now, then) / MsPerSecond; }
+// Counted in milliseconds: as day counts, two moments of one day before
+// 1900 order backwards.
+std::int32_t SpanInYears(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerSpanYear); }
+std::int32_t SpanInMonths(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerSpanMonth); }
+std::int32_t SpanInWeeks(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerWeek); }
+std::int32_t SpanInDays(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MillisecondsPerDay); }
+std::int64_t SpanInHours(Moment now, Moment then) { return spanMs(now, then) / MsPerHour; }
+std::int64_t SpanInMinutes(Moment now, Moment then) { return spanMs(now, then) / MsPerMinute; }
+std::int64_t SpanInSeconds(Moment now, Moment then) { return spanMs(now, then) / MsPerSecond; }
+
+std::int32_t SpanInYears(TDateTime now, TDateTime then) { return SpanInYears(MomentOf(now), MomentOf(then)); }
+std::int32_t SpanInMonths(TDateTime now, TDateTime then) { return SpanInMonths(MomentOf(now), MomentOf(then)); }
+std::int32_t SpanInWeeks(TDateTime now, TDateTime then) { return SpanInWeeks(MomentOf(now), MomentOf(then)); }
+std::int32_t SpanInDays(TDateTime now, TDateTime then) { return SpanInDays(MomentOf(now), MomentOf(then)); }
+std::int64_t SpanInHours(TDateTime now, TDateTime then) { return SpanInHours(MomentOf(now), MomentOf(then)); }
+std::int64_t SpanInMinutes(TDateTime now, TDateTime then) { return SpanInMinutes(MomentOf(now), MomentOf(then)); }
+std::int64_t SpanInSeconds(TDateTime now, TDateTime then) { return SpanInSeconds(MomentOf(now), MomentOf(then)); }
 
 } // namespace moments

@@ -6,6 +6,8 @@
 #include "moments.h"
 
 #include <QDate>
+#include <QRandomGenerator>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace moments;
@@ -15,6 +17,9 @@ class TestMoments : public QObject {
 private slots:
     void everyDayAgreesWithQDate();
     void timeOfDayRoundTrips();
+    void momentsOrderAsTheClock_data();
+    void momentsOrderAsTheClock();
+    void momentsOrderOverTheCalendar();
     void fixedPoints();
     void spans_data();
     void spans();
@@ -33,6 +38,11 @@ void TestMoments::everyDayAgreesWithQDate()
         const DateFields f = DecodeMomentDate(m + (m < 0 ? -0.5 : 0.5));
         if (f.year != d.year() || f.month != d.month() || f.day != d.day())
             QFAIL(qPrintable(QStringLiteral("decode ") + d.toString(Qt::ISODate)));
+        const CivilDate c{d.year(), d.month(), d.day()};
+        const std::int64_t n = DaysFromCivil(c);
+        if (n != d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1 || !(CivilFromDays(n) == c)
+            || DayOfWeek(c) != d.dayOfWeek())
+            QFAIL(qPrintable(QStringLiteral("day number ") + d.toString(Qt::ISODate)));
         if (d.day() == 1 && d.month() == 1 && d.year() % 400 == 0)
             QCOMPARE(MomentToMilliseconds(m), (d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1) * MillisecondsPerDay);
     }
@@ -50,6 +60,63 @@ void TestMoments::timeOfDayRoundTrips()
             QCOMPARE(t.hour * 3600000 + t.minute * 60000 + t.second * 1000 + t.millisecond, ms);
             QCOMPARE(MomentToMilliseconds(m), (day + DayOffset) * MillisecondsPerDay + ms);
         }
+    }
+}
+
+void TestMoments::momentsOrderAsTheClock_data()
+{
+    QTest::addColumn<QDateTime>("earlier");
+    QTest::addColumn<QDateTime>("later");
+    auto dt = [](int y, int mo, int d, int h, int mi = 0, int s = 0, int ms = 0) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+    };
+    // As day counts, the times of one day before 1900 order backwards.
+    QTest::newRow("one day of 1850") << dt(1850, 7, 15, 1) << dt(1850, 7, 15, 23);
+    QTest::newRow("the day before the scale's origin") << dt(1899, 12, 29, 6) << dt(1899, 12, 29, 18);
+    QTest::newRow("across the origin") << dt(1899, 12, 29, 23, 59, 59, 999) << dt(1899, 12, 30, 0);
+    QTest::newRow("first millisecond") << dt(1, 1, 1, 0) << dt(1, 1, 1, 0, 0, 0, 1);
+    QTest::newRow("last millisecond") << dt(9999, 12, 31, 23, 59, 59, 998) << dt(9999, 12, 31, 23, 59, 59, 999);
+}
+
+Moment momentOf(const QDateTime &x)
+{
+    return MomentAt(x.date().year(), x.date().month(), x.date().day(), x.time().hour(), x.time().minute(),
+                    x.time().second(), x.time().msec());
+}
+
+void TestMoments::momentsOrderAsTheClock()
+{
+    QFETCH(QDateTime, earlier);
+    QFETCH(QDateTime, later);
+    const Moment a = momentOf(earlier), b = momentOf(later);
+    QVERIFY(a < b);
+    QCOMPARE(b - a, earlier.msecsTo(later));
+    QCOMPARE(SpanInHours(b, a), earlier.msecsTo(later) / 3'600'000);
+    // Read back as the fields it was made of, and as the day count's own.
+    for (const QDateTime &x : {earlier, later}) {
+        const Moment m = momentOf(x);
+        QVERIFY(m.date() == (CivilDate{x.date().year(), x.date().month(), x.date().day()}));
+        QCOMPARE(int(m.msOfDay()), x.time().msecsSinceStartOfDay());
+        QCOMPARE(MomentOf(DateTimeOf(m)), m);
+    }
+}
+
+void TestMoments::momentsOrderOverTheCalendar()
+{
+    // Random pairs over the whole calendar: a Moment orders and subtracts
+    // as Qt's UTC date-times do.
+    QRandomGenerator random(31);
+    const qint64 first = QDate(1, 1, 1).toJulianDay(), last = QDate(9999, 12, 31).toJulianDay();
+    auto any = [&] {
+        return QDateTime(QDate::fromJulianDay(first + qint64(random.bounded(quint64(last - first + 1)))),
+                         QTime::fromMSecsSinceStartOfDay(int(random.bounded(86'400'000))), QTimeZone::utc());
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        const QDateTime x = any(), y = i % 2 ? any() : x.addMSecs(random.bounded(2) ? 1 : -1);
+        if (!x.isValid() || !y.isValid() || y.date().year() < 1 || y.date().year() > 9999)
+            continue;
+        if ((momentOf(x) < momentOf(y)) != (x < y) || momentOf(y) - momentOf(x) != x.msecsTo(y))
+            QFAIL(qPrintable(x.toString(Qt::ISODateWithMs) + u' ' + y.toString(Qt::ISODateWithMs)));
     }
 }
 
