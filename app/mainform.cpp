@@ -158,7 +158,7 @@ void TMainForm::orderTabStops()
 
 void TMainForm::loadChineseYearTable()
 {
-    m_reader = reading::Reader(chinese::lookup(m_yearQuery), reading::localeSeparators());
+    m_reader = reading::Reader(chinese::lookup(m_yearQuery));
     m_database = std::make_unique<chinese::Database>();
     try {
         m_database->open(m_env.database);
@@ -172,14 +172,14 @@ void TMainForm::loadChineseYearTable()
 
 void TMainForm::startInputs()
 {
-    const TDateTime now = m_env.now();
-    const DateFields today = DecodeMomentDate(now);
+    const Moment now = m_env.now();
+    const CivilDate today = now.date();
     m_list->dateInput()->setDate(QDate(today.year, today.month, today.day));
     m_list->timeInput()->setTime(QTime(0, 0, 0, 0));
     setAt(now);
     for (const TResultList::Input which : {TResultList::Birth, TResultList::At}) {
         // A pasted two-digit year is placed by the window's clock.
-        m_list->dateInput(which)->setCurrentYear([this] { return DecodeMomentDate(m_env.now()).year; });
+        m_list->dateInput(which)->setCurrentYear([this] { return m_env.now().date().year; });
         connect(m_list->dateInput(which), &QDateEdit::dateChanged, this, &TMainForm::refresh);
         connect(m_list->timeInput(which), &QTimeEdit::timeChanged, this, &TMainForm::refresh);
     }
@@ -193,10 +193,10 @@ void TMainForm::startInputs()
     });
 }
 
-void TMainForm::setAt(TDateTime now)
+void TMainForm::setAt(Moment now)
 {
-    const DateFields d = DecodeMomentDate(now);
-    const TimeFields t = DecodeMomentTime(now);
+    const CivilDate d = now.date();
+    const TimeFields t = now.time();
     // Set, not chosen, and read once by the caller: no signal from either.
     const QSignalBlocker date(m_list->dateInput(TResultList::At)), time(m_list->timeInput(TResultList::At));
     m_list->dateInput(TResultList::At)->setDate(QDate(d.year, d.month, d.day));
@@ -208,14 +208,12 @@ bool TMainForm::readsAtChosenMoment() const
     return m_list->atCheck()->isChecked();
 }
 
-TDateTime TMainForm::readingMoment() const
+Moment TMainForm::readingMoment() const
 {
     if (!readsAtChosenMoment())
         return m_env.now();
-    const QDate d = m_list->dateInput(TResultList::At)->date();
     const QTime t = m_list->timeInput(TResultList::At)->time();
-    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0,
-                        reading::localeSeparators());
+    return reading::momentOf(m_list->dateInput(TResultList::At)->date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
 void TMainForm::attachSignImages(TImageList *images)
@@ -246,7 +244,7 @@ void TMainForm::showResults()
 
 void TMainForm::onTick()
 {
-    const TDateTime now = m_tick->readAndRearm();
+    const Moment now = m_tick->readAndRearm();
     const QString status = statustext::text(now);
     if (lblStatusText->text() != status)
         lblStatusText->setText(status);
@@ -257,10 +255,11 @@ void TMainForm::onTick()
 
 void TMainForm::refresh()
 {
-    const TDateTime now = readingMoment();
+    const Moment now = readingMoment();
     reading::Reading r;
     try {
-        m_reader.read(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now);
+        // The birth, read from the inputs once: a date before 0001-01-01 throws here.
+        m_reader.read(r, reading::momentOf(m_list->dateInput()->date(), m_list->timeInput()->time()), now);
     } catch (...) {
         showReading(r); // the steps before the failure keep their new texts
         throw;

@@ -29,7 +29,7 @@ public:
     struct Environment {
         Platform platform = currentPlatform();
         // The current local moment; tests put a fixed or moving clock here.
-        std::function<moments::TDateTime()> now = &reading::localNow;
+        std::function<moments::Moment()> now = &reading::localNow;
         // The year table's database; tests point it where none can open.
         const char *database = ":memory:";
     };
@@ -65,10 +65,10 @@ private:
     void loadChineseYearTable();
     void startInputs();
     // The inputs of the moment the age is read at, set to `now` (unchosen).
-    void setAt(moments::TDateTime now);
+    void setAt(moments::Moment now);
     // Whether the age is read at a chosen moment, and the moment it is read at.
     bool readsAtChosenMoment() const;
-    moments::TDateTime readingMoment() const;
+    moments::Moment readingMoment() const;
     // Every input and result, then the status clock, to the clipboard.
     void copyAll();
     // The About box, modal.

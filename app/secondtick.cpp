@@ -20,9 +20,9 @@ TSecondTick::TSecondTick(Clock now, QObject *parent)
     m_timer->start();
 }
 
-moments::TDateTime TSecondTick::readAndRearm()
+moments::Moment TSecondTick::readAndRearm()
 {
-    moments::TDateTime now;
+    moments::Moment now;
     try {
         now = m_now();
     } catch (...) {
@@ -33,9 +33,9 @@ moments::TDateTime TSecondTick::readAndRearm()
     return now;
 }
 
-int TSecondTick::delayAfter(moments::TDateTime now)
+int TSecondTick::delayAfter(moments::Moment now)
 {
     // A few ms after the next wall-clock second, so the seconds shown
     // neither skip nor repeat when a tick comes late.
-    return 1000 - moments::DecodeMomentTime(now).millisecond + 5;
+    return 1000 - now.time().millisecond + 5;
 }

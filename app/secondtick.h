@@ -17,7 +17,7 @@ class QTimer;
 class TSecondTick : public QObject {
     Q_OBJECT
 public:
-    using Clock = std::function<moments::TDateTime()>;
+    using Clock = std::function<moments::Moment()>;
 
     // Starts ticking at once; the timer is named "tmrClock".
     TSecondTick(Clock now, QObject *parent);
@@ -26,10 +26,10 @@ public:
 
     // Reads the clock and re-arms the timer for the next second. Where the
     // clock fails, the timer goes on at 1000 ms and the failure is thrown.
-    moments::TDateTime readAndRearm();
+    moments::Moment readAndRearm();
 
     // Milliseconds from `now` to the tick after the next wall-clock second.
-    static int delayAfter(moments::TDateTime now);
+    static int delayAfter(moments::Moment now);
 
 signals:
     void ticked();

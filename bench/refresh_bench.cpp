@@ -40,7 +40,7 @@ double timeBlock(int calls, F &&f)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    double clock = moments::EncodeMoment(2026, 12, 15, 14, 30, 10, 0);
+    moments::Moment clock = moments::MomentAt(2026, 12, 15, 14, 30, 10, 0);
     TMainForm::Environment env;
     env.now = [&clock] { return clock; };
     TMainForm form(env);
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     std::vector<double> refresh, writes, chineseSign;
     for (int b = 0; b < Blocks; ++b) {
         refresh.push_back(timeBlock(Calls, [&](int) {
-            clock += 1.0 / 86400.0; // each refresh sees the next second
+            clock = clock + 1000; // each refresh sees the next second
             form.refresh();
         }));
         writes.push_back(timeBlock(Calls, [&](int i) {

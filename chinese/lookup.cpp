@@ -11,14 +11,11 @@ namespace chinese {
 reading::ChineseLookup lookup(const std::unique_ptr<YearQuery> &table)
 {
     reading::ChineseLookup lookup;
-    lookup.signOf = [&table](int year, int month, int day) { return signOf(table.get(), year, month, day); };
+    lookup.signOf = [&table](const CivilDate &date) { return signOf(table.get(), date.year, date.month, date.day); };
     lookup.signNames = &allSignNames;
     lookup.elementNames = &allElementNames;
-    lookup.lunarDayOf = [](const QDate &date) { return lunarDayOf({date.year(), date.month(), date.day()}); };
-    lookup.lunarAnniversary = [](const reading::LunarDay &birth, const QDate &from) -> std::optional<QDate> {
-        const std::optional<Civil> c = lunarAnniversary(birth, {from.year(), from.month(), from.day()});
-        return c ? std::optional<QDate>(QDate(c->year, c->month, c->day)) : std::nullopt;
-    };
+    lookup.lunarDayOf = &lunarDayOf;
+    lookup.lunarAnniversary = &lunarAnniversary;
     lookup.lunarRange = QString::asprintf("Le calendrier lunaire n'est connu ici que du %02d/%02d/%04d au %02d/%02d/%04d.",
                                           LunarFirst.day, LunarFirst.month, LunarFirst.year, LunarLast.day,
                                           LunarLast.month, LunarLast.year);

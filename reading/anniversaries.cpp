@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "anniversaries.h"
-#include "moments.h"
 
 #include <QLocale>
 
@@ -20,18 +19,15 @@ const QLocale &french()
     return locale;
 }
 
-// The monthly anniversary `k` months after `from`, at its time of day.
-When monthsAfter(const When &from, int k)
-{
-    const int index = from.date.year() * 12 + from.date.month() - 1 + k;
-    const int year = index / 12, month = index % 12 + 1;
-    const int day = std::min(from.date.day(), QDate(year, month, 1).daysInMonth());
-    return {QDate(year, month, day), from.time};
-}
+using moments::DaysInMonth;
 
-bool notAfter(const When &a, const When &b)
+// The monthly anniversary `k` months after `from`, at its time of day.
+Moment monthsAfter(Moment from, int k)
 {
-    return a.date < b.date || (a.date == b.date && a.time <= b.time);
+    const CivilDate f = from.date();
+    const int index = f.year * 12 + f.month - 1 + k;
+    const int year = index / 12, month = index % 12 + 1;
+    return Moment::at({year, month, std::min(f.day, DaysInMonth(year, month))}, from.msOfDay());
 }
 
 QString plural(int n, const QString &one, const QString &many)
@@ -39,18 +35,17 @@ QString plural(int n, const QString &one, const QString &many)
     return QString::number(n) + u' ' + (n < 2 ? one : many);
 }
 
-constexpr std::int64_t LastMillisecond = (static_cast<std::int64_t>(3'652'059 + 1)) * moments::MillisecondsPerDay - 1;
-
 } // namespace
 
-Span calendarSpan(const When &from, const When &to)
+Span calendarSpan(Moment from, Moment to)
 {
-    int k = (to.date.year() - from.date.year()) * 12 + to.date.month() - from.date.month();
-    if (k > 0 && !notAfter(monthsAfter(from, k), to))
+    const CivilDate f = from.date(), t = to.date();
+    int k = (t.year - f.year) * 12 + t.month - f.month;
+    if (k > 0 && monthsAfter(from, k) > to)
         --k;
-    const When last = monthsAfter(from, k);
-    qint64 days = last.date.daysTo(to.date);
-    if (to.time < last.time)
+    const Moment last = monthsAfter(from, k);
+    std::int64_t days = to.day() - last.day();
+    if (to.msOfDay() < last.msOfDay())
         --days;
     return {k / 12, k % 12, static_cast<int>(days)};
 }
@@ -75,27 +70,27 @@ QString spanText(const Span &span, bool ahead)
     return text + days;
 }
 
-QDate nextBirthday(const QDate &birth, const QDate &today)
+std::optional<CivilDate> nextBirthday(const CivilDate &birth, const CivilDate &today)
 {
-    for (int year = today.year(); year <= today.year() + 1 && year <= 9999; ++year) {
-        const QDate date(year, birth.month(), std::min(birth.day(), QDate(year, birth.month(), 1).daysInMonth()));
+    for (int year = today.year; year <= today.year + 1 && year <= 9999; ++year) {
+        const CivilDate date{year, birth.month, std::min(birth.day, DaysInMonth(year, birth.month))};
         if (date >= today)
             return date;
     }
-    return {};
+    return std::nullopt;
 }
 
-QString shortDate(const QDate &date)
+QString shortDate(const CivilDate &date)
 {
-    return french().dayName(date.dayOfWeek(), QLocale::ShortFormat)
-        + QString::asprintf(" %02d/%02d/%04d", date.day(), date.month(), date.year());
+    return french().dayName(moments::DayOfWeek(date), QLocale::ShortFormat)
+        + QString::asprintf(" %02d/%02d/%04d", date.day, date.month, date.year);
 }
 
-QString longDate(const QDate &date)
+QString longDate(const CivilDate &date)
 {
     // "dddd d MMMM yyyy", without parsing a format at every call.
-    return french().dayName(date.dayOfWeek(), QLocale::LongFormat) + u' ' + QString::number(date.day()) + u' '
-        + french().monthName(date.month(), QLocale::LongFormat) + u' ' + QString::number(date.year());
+    return french().dayName(moments::DayOfWeek(date), QLocale::LongFormat) + u' ' + QString::number(date.day) + u' '
+        + french().monthName(date.month, QLocale::LongFormat) + u' ' + QString::number(date.year);
 }
 
 QString countdown(qint64 days)
@@ -136,26 +131,20 @@ std::int64_t nextRoundFigure(Unit unit, std::int64_t count)
     return (count / power + 1) * power; // 9·10^k + 10^k is 10^(k+1)
 }
 
-std::array<Milestone, UnitCount> nextMilestones(std::int64_t birthMs, std::int64_t nowMs)
+std::array<Milestone, UnitCount> nextMilestones(Moment birth, Moment now)
 {
     std::array<Milestone, UnitCount> all;
     for (int u = 0; u < UnitCount; ++u) {
         const auto unit = static_cast<Unit>(u);
         const std::int64_t length = unitMilliseconds(unit);
-        const std::int64_t count = nowMs > birthMs ? (nowMs - birthMs) / length : 0;
+        const std::int64_t count = now > birth ? (now - birth) / length : 0;
         Milestone &m = all[static_cast<std::size_t>(u)];
         m.unit = unit;
         m.figure = nextRoundFigure(unit, count);
-        if (m.figure <= (LastMillisecond - birthMs) / length)
-            m.at = birthMs + m.figure * length;
+        if (m.figure <= (moments::LastMoment - birth) / length)
+            m.at = birth + m.figure * length;
     }
     return all;
-}
-
-When whenOf(std::int64_t ms)
-{
-    const std::int64_t day = moments::MillisecondsPerDay;
-    return {QDate(1, 1, 1).addDays(ms / day - 1), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms % day))};
 }
 
 QString figureText(const Milestone &m)

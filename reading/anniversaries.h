@@ -7,9 +7,9 @@
 // French words for each. Qt Core only; "now" is always given.
 #pragma once
 
-#include <QDate>
+#include "moments.h"
+
 #include <QString>
-#include <QTime>
 
 #include <array>
 #include <cstdint>
@@ -17,11 +17,8 @@
 
 namespace anniversaries {
 
-// A local date and time of day, as the counts read the wall clock.
-struct When {
-    QDate date;
-    QTime time;
-};
+using moments::CivilDate;
+using moments::Moment;
 
 // Whole years, months and days from `from` to `to` (from not after to). A
 // monthly anniversary of `from` falls at its time of day, on its day of
@@ -29,7 +26,7 @@ struct When {
 struct Span {
     int years = 0, months = 0, days = 0;
 };
-Span calendarSpan(const When &from, const When &to);
+Span calendarSpan(Moment from, Moment to);
 
 // "1 an", "37 ans": years with French agreement (0 and 1 take the singular).
 QString yearsText(int n);
@@ -37,12 +34,12 @@ QString yearsText(int n);
 QString spanText(const Span &span, bool ahead);
 
 // The first birthday on or after `today` (29 February falls on 28 February
-// in a common year); an invalid date past 31/12/9999.
-QDate nextBirthday(const QDate &birth, const QDate &today);
+// in a common year); nothing past 31/12/9999.
+std::optional<CivilDate> nextBirthday(const CivilDate &birth, const CivilDate &today);
 
 // "jeu. 15/07/2027" and "jeudi 15 juillet 2027", in French whatever the locale.
-QString shortDate(const QDate &date);
-QString longDate(const QDate &date);
+QString shortDate(const CivilDate &date);
+QString longDate(const CivilDate &date);
 // "J-211", "demain" or "aujourd'hui" for a date `days` ahead (0, 1, more);
 // "dans 211 jours", "demain", "aujourd'hui" in full.
 QString countdown(qint64 days);
@@ -57,17 +54,14 @@ std::int64_t unitMilliseconds(Unit unit);
 // at least 10 years or 100 of the other units.
 std::int64_t nextRoundFigure(Unit unit, std::int64_t count);
 
-// A count's next round figure and when it is reached, in milliseconds on
-// the scale of moments::MomentToMilliseconds; `at` is empty past the last
-// millisecond of 9999.
+// A count's next round figure and when it is reached; `at` is empty past
+// the last millisecond of 9999.
 struct Milestone {
     Unit unit = Years;
     std::int64_t figure = 0;
-    std::optional<std::int64_t> at;
+    std::optional<Moment> at;
 };
-std::array<Milestone, UnitCount> nextMilestones(std::int64_t birthMs, std::int64_t nowMs);
-// The local date and time of a millisecond on that scale.
-When whenOf(std::int64_t ms);
+std::array<Milestone, UnitCount> nextMilestones(Moment birth, Moment now);
 
 // "20 000 000 minutes" (French digit groups).
 QString figureText(const Milestone &m);

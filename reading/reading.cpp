@@ -38,48 +38,34 @@ struct DayRows {
 // The next round figure, and until when its row's text holds.
 struct RoundFigure {
     QString text, tip;
-    std::int64_t until = 0;
+    Moment until;
 };
 
 // What the steps of one reading see: the birth, now, and the lookups that
 // more than one step needs, each made once, when first asked for.
 class Birth {
 public:
-    Birth(const QDate &date, const QTime &time, TDateTime moment, TDateTime now, const ChineseLookup &chinese)
-        : year(date.year()), month(date.month()), day(date.day()), moment(moment), now(now),
-          bornMs(MomentToMilliseconds(moment)), nowMs(MomentToMilliseconds(now)), date(date), time(time),
-          m_chinese(chinese)
+    Birth(Moment born, Moment now, const ChineseLookup &chinese)
+        : born(born), now(now), date(born.date()), today(now.date()), m_chinese(chinese)
     {
     }
-    const int year, month, day;
-    const TDateTime moment, now;
-    // In milliseconds: the moments of one day before 1900 order backwards
-    // as day counts (the time is added to a negative day).
-    const std::int64_t bornMs, nowMs;
-    const QDate date;
-    const QTime time;
+    const Moment born, now;
+    const CivilDate date, today; // of the birth, of now
 
     const DayRows &days() const;
     const RoundFigure &roundFigure() const;
     const ChineseLookup &lookup() const { return m_chinese; }
-    // The local date and time of now.
-    anniversaries::When at() const
-    {
-        const DateFields d = DecodeMomentDate(now);
-        const TimeFields t = DecodeMomentTime(now);
-        return {QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond)};
-    }
 
     const Zodiac &zodiac() const
     {
         if (!m_zodiac)
-            m_zodiac = GetZodiacSign(month, day);
+            m_zodiac = GetZodiacSign(date.month, date.day);
         return *m_zodiac;
     }
     const ChineseSign &chinese() const
     {
         if (!m_sign)
-            m_sign = m_chinese.signOf ? m_chinese.signOf(year, month, day) : ChineseSign{};
+            m_sign = m_chinese.signOf ? m_chinese.signOf(date) : ChineseSign{};
         return *m_sign;
     }
 
@@ -120,32 +106,37 @@ QString pastLastDate()
     return u"après le 31/12/9999"_s;
 }
 
-// The next birthday: the birth date itself while it is today or to come.
-void nextBirthday(const Birth &b, const QDate &today, QString &text, QString &tip)
+std::int64_t daysBetween(const CivilDate &from, const CivilDate &to)
 {
-    if (b.date >= today) {
-        const qint64 days = today.daysTo(b.date);
+    return DaysFromCivil(to) - DaysFromCivil(from);
+}
+
+// The next birthday: the birth date itself while it is today or to come.
+void nextBirthday(const Birth &b, QString &text, QString &tip)
+{
+    if (b.date >= b.today) {
+        const std::int64_t days = daysBetween(b.today, b.date);
         text = days == 0 ? u"aujourd'hui, naissance"_s
                          : QString(shortDate(b.date) + u", naissance, "_s + countdown(days));
         tip = u"Naissance le "_s + longDate(b.date) + u", "_s + countdownInFull(days);
         return;
     }
-    const QDate next = anniversaries::nextBirthday(b.date, today);
-    if (!next.isValid()) {
+    const std::optional<CivilDate> next = anniversaries::nextBirthday(b.date, b.today);
+    if (!next) {
         text = pastLastDate();
         tip = u"Le prochain anniversaire tombe après le 31/12/9999, la dernière date que le programme sait écrire."_s;
         return;
     }
-    const qint64 days = today.daysTo(next);
-    const QString age = yearsText(next.year() - b.year);
+    const std::int64_t days = daysBetween(b.today, *next);
+    const QString age = yearsText(next->year - b.date.year);
     text = days == 0 ? QString(u"aujourd'hui, "_s + age)
-                     : QString(shortDate(next) + u", "_s + age + u", "_s + countdown(days));
-    tip = capitalized(longDate(next)) + u" : "_s + age + u", "_s + countdownInFull(days);
+                     : QString(shortDate(*next) + u", "_s + age + u", "_s + countdown(days));
+    tip = capitalized(longDate(*next)) + u" : "_s + age + u", "_s + countdownInFull(days);
 }
 
 // The lunar birth date and its next return: the birth itself while it is
 // today or to come.
-void lunarRows(const Birth &b, const QDate &today, DayRows &rows)
+void lunarRows(const Birth &b, DayRows &rows)
 {
     const ChineseLookup &c = b.lookup();
     const std::optional<LunarDay> born = c.lunarDayOf ? c.lunarDayOf(b.date) : std::nullopt;
@@ -155,15 +146,15 @@ void lunarRows(const Birth &b, const QDate &today, DayRows &rows)
         return;
     }
     rows.lunar = lunarText(*born);
-    const std::optional<QDate> next = b.date >= today ? std::optional<QDate>(b.date)
-        : c.lunarAnniversary                          ? c.lunarAnniversary(*born, today)
-                                                      : std::nullopt;
+    const std::optional<CivilDate> next = b.date >= b.today ? std::optional<CivilDate>(b.date)
+        : c.lunarAnniversary                                ? c.lunarAnniversary(*born, b.today)
+                                                            : std::nullopt;
     if (!next) {
         rows.lunarNext = c.lunarOutside;
         rows.lunarNextTip = c.lunarRange;
         return;
     }
-    const qint64 days = today.daysTo(*next);
+    const std::int64_t days = daysBetween(b.today, *next);
     rows.lunarNext = days == 0 ? countdown(0) : QString(shortDate(*next) + u", "_s + countdown(days));
     rows.lunarNextTip = capitalized(longDate(*next)) + u", "_s + countdownInFull(days);
 }
@@ -173,46 +164,43 @@ const DayRows &Birth::days() const
     if (m_days)
         return *m_days;
     DayRows &rows = m_days.emplace();
-    const anniversaries::When birth{date, time}, now = at();
-    const bool ahead = bornMs > nowMs;
+    const bool ahead = born > now;
     rows.age = anniversaries::spanText(
-        ahead ? anniversaries::calendarSpan(now, birth) : anniversaries::calendarSpan(birth, now), ahead);
-    nextBirthday(*this, now.date, rows.next, rows.nextTip);
-    lunarRows(*this, now.date, rows);
+        ahead ? anniversaries::calendarSpan(now, born) : anniversaries::calendarSpan(born, now), ahead);
+    nextBirthday(*this, rows.next, rows.nextTip);
+    lunarRows(*this, rows);
     return rows;
 }
 
 // " à 10:16:40"
-QString atClock(const QTime &time)
+QString atClock(Moment at)
 {
-    return QString::asprintf(" à %02d:%02d:%02d", time.hour(), time.minute(), time.second());
+    const moments::TimeFields t = at.time();
+    return QString::asprintf(" à %02d:%02d:%02d", t.hour, t.minute, t.second);
 }
 
-QString whenText(std::int64_t ms)
+QString whenText(Moment at)
 {
-    const anniversaries::When w = anniversaries::whenOf(ms);
-    return shortDate(w.date) + atClock(w.time);
+    return shortDate(at.date()) + atClock(at);
 }
 
 // When a round figure falls, as its row says it: within the next day by
 // its time ("aujourd'hui à 22:13:20", "demain à 01:00:00"), else by its
 // date. `until` is when that wording next changes.
-QString milestoneWhen(std::int64_t due, std::int64_t at, std::int64_t &until)
+QString milestoneWhen(Moment due, Moment at, Moment &until)
 {
-    constexpr std::int64_t day = 86'400'000;
-    const anniversaries::When when = anniversaries::whenOf(due);
+    constexpr std::int64_t day = MillisecondsPerDay;
     if (due - at >= day) {
-        until = due - day + 1; // from then on, within the next day
-        return shortDate(when.date);
+        until = due + (1 - day); // from then on, within the next day
+        return shortDate(due.date());
     }
-    const anniversaries::When now = anniversaries::whenOf(at);
-    if (when.date == now.date) {
+    if (due.day() == at.day()) {
         until = due;
-        return u"aujourd'hui"_s + atClock(when.time);
+        return u"aujourd'hui"_s + atClock(due);
     }
     // Tomorrow: "aujourd'hui" from midnight on.
-    until = std::min(due, at + (day - now.time.msecsSinceStartOfDay()));
-    return u"demain"_s + atClock(when.time);
+    until = std::min(due, at + (day - at.msOfDay()));
+    return u"demain"_s + atClock(due);
 }
 
 const RoundFigure &Birth::roundFigure() const
@@ -220,28 +208,27 @@ const RoundFigure &Birth::roundFigure() const
     if (m_figure)
         return *m_figure;
     RoundFigure &m = m_figure.emplace();
-    if (bornMs > nowMs) {
+    if (born > now) {
         m.text = u"aucun avant la naissance"_s;
         m.tip = u"Les caps se comptent à partir de la naissance : d'ici là, les comptes donnent le temps qui reste."_s;
-        m.until = bornMs;
+        m.until = born;
         return m;
     }
-    const auto all = anniversaries::nextMilestones(bornMs, nowMs);
+    const auto all = anniversaries::nextMilestones(born, now);
     const anniversaries::Milestone *soonest = nullptr;
     QStringList lines;
     for (const anniversaries::Milestone &next : all) {
         if (next.at && (!soonest || *next.at < *soonest->at))
             soonest = &next;
-        lines << anniversaries::figureText(next) + u" : "_s
-                + (next.at ? whenText(*next.at) : pastLastDate());
+        lines << anniversaries::figureText(next) + u" : "_s + (next.at ? whenText(*next.at) : pastLastDate());
     }
     m.tip = lines.join(u'\n');
     if (!soonest) {
         m.text = pastLastDate();
-        m.until = std::numeric_limits<std::int64_t>::max();
+        m.until = Moment(std::numeric_limits<std::int64_t>::max());
         return m;
     }
-    m.text = anniversaries::figureText(*soonest) + u", "_s + milestoneWhen(*soonest->at, nowMs, m.until);
+    m.text = anniversaries::figureText(*soonest) + u", "_s + milestoneWhen(*soonest->at, now, m.until);
     return m;
 }
 
@@ -254,7 +241,7 @@ struct Result {
     Change change = Change::EachDay;
     QString (*tip)(const Birth &) = nullptr;
     // For a field that changes at a moment: the moment its text holds until.
-    std::int64_t (*until)(const Birth &) = nullptr;
+    Moment (*until)(const Birth &) = nullptr;
 };
 
 // Each day of a leap year once; names run in spans of days, so most days
@@ -289,14 +276,11 @@ QStringList listOf(const std::function<QStringList()> &names)
 // A count of whole units between the birth and now (either way round); its
 // widest text is the longest span there is, the first moment of the
 // calendar to its last.
-template <auto Span>
+template <typename Count, Count (*Span)(Moment now, Moment then)>
 constexpr Result count(Field field)
 {
-    return {field, [](const Birth &b) { return QString::number(Span(b.now, b.moment)); },
-            [](const ChineseLookup &) {
-                return QStringList{QString::number(Span(EncodeMoment(9999, 12, 31, 23, 59, 59, 999),
-                                                        EncodeMoment(1, 1, 1, 0, 0, 0, 0)))};
-            },
+    return {field, [](const Birth &b) { return QString::number(Span(b.now, b.born)); },
+            [](const ChineseLookup &) { return QStringList{QString::number(Span(LastMoment, FirstMoment))}; },
             Change::EachSecond};
 }
 // The widest texts of the day-level results. The window measures a text
@@ -308,7 +292,7 @@ QStringList everyWeekday(const QString &before, const QString &after)
     static const QStringList dates = [] {
         QStringList list;
         for (int day = 0; day < 7; ++day)
-            list << shortDate(QDate(9999, 12, 25 + day));
+            list << shortDate(CivilDate{9999, 12, 25 + day});
         return list;
     }();
     QStringList texts;
@@ -333,7 +317,7 @@ QStringList birthdayTexts(const ChineseLookup &)
 QStringList milestoneTexts(const ChineseLookup &)
 {
     QStringList texts{u"aucun avant la naissance"_s, pastLastDate()};
-    const std::int64_t longest = MomentToMilliseconds(EncodeMoment(9999, 12, 31, 23, 59, 59, 999));
+    const std::int64_t longest = LastMoment - FirstMoment;
     for (int u = 0; u < anniversaries::UnitCount; ++u) {
         const auto unit = static_cast<anniversaries::Unit>(u);
         const QString figure =
@@ -378,29 +362,30 @@ constexpr Result Results[] = {
      [](const ChineseLookup &c) { return listOf(c.signNames); }},
     {ChineseElement, [](const Birth &b) { return b.chinese().element; },
      [](const ChineseLookup &c) { return listOf(c.elementNames); }},
-    {Indian, [](const Birth &b) { return calc::indianSign(b.month, b.day); }, // GetIndianSign
+    {Indian, [](const Birth &b) { return calc::indianSign(b.date.month, b.date.day); }, // GetIndianSign
      everyDay<calc::indianSign>},
-    {Stone, [](const Birth &b) { return calc::birthStone(b.month); }, // GetBirthStone
+    {Stone, [](const Birth &b) { return calc::birthStone(b.date.month); }, // GetBirthStone
      [](const ChineseLookup &) {
          QStringList texts;
          for (int month = 1; month <= 12; ++month)
              texts << calc::birthStone(month);
          return texts;
      }},
-    {LifePath, [](const Birth &b) { return QString::number(calc::numerologyNumber(b.year, b.month, b.day)); },
+    {LifePath,
+     [](const Birth &b) { return QString::number(calc::numerologyNumber(b.date.year, b.date.month, b.date.day)); },
      digits},
     {PersonalYear,
      [](const Birth &b) {
-         return QString::number(calc::numerologyNumber(DecodeMomentDate(b.now).year, b.month, b.day));
+         return QString::number(calc::numerologyNumber(b.today.year, b.date.month, b.date.day));
      },
      digits},
-    count<SpanInYears>(Years),
-    count<SpanInMonths>(Months),
-    count<SpanInWeeks>(Weeks),
-    count<SpanInDays>(Days),
-    count<SpanInHours>(Hours),
-    count<SpanInMinutes>(Minutes),
-    count<SpanInSeconds>(Seconds),
+    count<std::int32_t, SpanInYears>(Years),
+    count<std::int32_t, SpanInMonths>(Months),
+    count<std::int32_t, SpanInWeeks>(Weeks),
+    count<std::int32_t, SpanInDays>(Days),
+    count<std::int64_t, SpanInHours>(Hours),
+    count<std::int64_t, SpanInMinutes>(Minutes),
+    count<std::int64_t, SpanInSeconds>(Seconds),
     {ExactAge, [](const Birth &b) { return b.days().age; }, exactAgeTexts},
     {NextBirthday, [](const Birth &b) { return b.days().next; }, birthdayTexts, Change::EachDay,
      [](const Birth &b) { return b.days().nextTip; }},
@@ -431,42 +416,39 @@ QStringList possibleTexts(Field field, const ChineseLookup &chinese)
     return Results[field].texts(chinese);
 }
 
-Reader::Reader(ChineseLookup chinese, Separators seps)
-    : m_chinese(std::move(chinese)), m_seps(std::move(seps))
+Reader::Reader(ChineseLookup chinese)
+    : m_chinese(std::move(chinese))
 {
 }
 
-bool Reader::holds(const Kept &kept, Change change, const DayKey &key, std::int64_t atMs) const
+bool Reader::holds(const Kept &kept, Change change, const DayKey &key, Moment now) const
 {
     switch (change) {
     case Change::EachDay: return kept.day == key;
-    case Change::AtMoment: return kept.birthMs == key.birthMs && kept.from <= atMs && atMs < kept.until;
+    case Change::AtMoment: return kept.birth == key.birth && kept.from <= now && now < kept.until;
     case Change::EachSecond: break;
     }
     return false;
 }
 
-void Reader::read(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now)
+void Reader::read(Reading &out, Moment born, Moment now)
 {
     out.filled = 0;
-    const Birth birth(birthDate, birthTime,
-                      EncodeMoment(birthDate.year(), birthDate.month(), birthDate.day(), birthTime.hour(),
-                                   birthTime.minute(), birthTime.second(), birthTime.msec(), m_seps),
-                      now, m_chinese);
-    const anniversaries::When at = birth.at();
-    const bool ahead = birth.bornMs > birth.nowMs;
-    const DayKey key{birth.bornMs, at.date.toJulianDay(), ahead, ahead ? at.time > birthTime : at.time >= birthTime};
+    const Birth birth(born, now, m_chinese);
+    const bool ahead = born > now;
+    const std::int64_t birthTime = born.msOfDay(), nowTime = now.msOfDay();
+    const DayKey key{born, now.day(), ahead, ahead ? nowTime > birthTime : nowTime >= birthTime};
     for (const Result &result : Results) {
         const auto i = static_cast<std::size_t>(result.field);
         Kept &kept = m_kept[i];
-        if (!holds(kept, result.change, key, birth.nowMs)) {
+        if (!holds(kept, result.change, key, now)) {
             kept = {};
             kept.text = result.text(birth);
             kept.tip = result.tip ? result.tip(birth) : QString();
             if (result.change == Change::EachDay)
                 kept.day = key;
             if (result.until)
-                kept = {std::nullopt, birth.bornMs, birth.nowMs, result.until(birth), kept.text, kept.tip};
+                kept = {std::nullopt, born, now, result.until(birth), kept.text, kept.tip};
             if (result.field == Sign)
                 m_signNumber = birth.zodiac().number;
         }
@@ -478,10 +460,9 @@ void Reader::read(Reading &out, const QDate &birthDate, const QTime &birthTime, 
     }
 }
 
-void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, TDateTime now,
-              const ChineseLookup &chinese, const Separators &seps)
+void readInto(Reading &out, Moment birth, Moment now, const ChineseLookup &chinese)
 {
-    Reader(chinese, seps).read(out, birthDate, birthTime, now);
+    Reader(chinese).read(out, birth, now);
 }
 
 namespace {
@@ -515,15 +496,18 @@ const Separators &localeSeparators()
     return seps;
 }
 
-TDateTime momentOf(const QDateTime &local)
+Moment momentOf(const QDate &date, const QTime &time)
 {
-    const QDate d = local.date();
-    const QTime t = local.time();
-    return EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec(),
-                        localeSeparators());
+    return MomentAt(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec(),
+                    localeSeparators());
 }
 
-TDateTime localNow()
+Moment momentOf(const QDateTime &local)
+{
+    return momentOf(local.date(), local.time());
+}
+
+Moment localNow()
 {
     return momentOf(QDateTime::currentDateTime());
 }

@@ -25,20 +25,22 @@ struct ChineseSign {
     QString sign;
     QString element;
 };
-using LunarDay = moments::LunarDay;
+using moments::CivilDate;
+using moments::LunarDay;
+using moments::Moment;
 // The Chinese tables as the reading consults them, made by chinese::lookup
 // (tests make their own). Either part may be empty: no sign is then read
 // ("" in both fields), no name is listed.
 struct ChineseLookup {
-    // The sign of a birth date (year 1..9999, month, day); may throw.
-    std::function<ChineseSign(int year, int month, int day)> signOf;
+    // The sign of a birth date (years 1..9999); may throw.
+    std::function<ChineseSign(const CivilDate &)> signOf;
     // Every name a sign, or an element, can read as: for sizing.
     std::function<QStringList()> signNames, elementNames;
     // The lunisolar calendar: a date's lunar day, and the first date on or
     // after `from` when a lunar birthday comes back; nothing outside the
     // dates it is known for, which `lunarRange` words.
-    std::function<std::optional<LunarDay>(const QDate &)> lunarDayOf;
-    std::function<std::optional<QDate>(const LunarDay &birth, const QDate &from)> lunarAnniversary;
+    std::function<std::optional<LunarDay>(const CivilDate &)> lunarDayOf;
+    std::function<std::optional<CivilDate>(const LunarDay &birth, const CivilDate &from)> lunarAnniversary;
     QString lunarRange;
     // What a lunar row shows outside those dates, in a few words.
     QString lunarOutside;
@@ -90,48 +92,49 @@ enum class Change { EachSecond, EachDay, AtMoment };
 // before the reading it came from). The window reads through one reader.
 class Reader {
 public:
-    explicit Reader(ChineseLookup chinese = {}, moments::Separators seps = {});
+    explicit Reader(ChineseLookup chinese = {});
     // Fills `out` step by step, in the order of the fields; a throwing step
     // leaves `filled` at the fields written before it.
-    void read(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now);
+    void read(Reading &out, Moment birth, Moment now);
     // Every text that `field` can show, the Chinese names included.
     QStringList possibleTexts(Field field) const { return reading::possibleTexts(field, m_chinese); }
 
 private:
     struct DayKey {
-        std::int64_t birthMs = -1;
-        qint64 day = 0;
+        Moment birth;
+        std::int64_t day = 0;
         bool ahead = false, pastBirthTime = false;
         bool operator==(const DayKey &o) const
         {
-            return birthMs == o.birthMs && day == o.day && ahead == o.ahead && pastBirthTime == o.pastBirthTime;
+            return birth == o.birth && day == o.day && ahead == o.ahead && pastBirthTime == o.pastBirthTime;
         }
     };
     // A field's text and tip, and what they hold for.
     struct Kept {
-        std::optional<DayKey> day;                       // each day: the day they were read for
-        std::int64_t birthMs = -1, from = 0, until = -1; // at a moment: from, until
+        std::optional<DayKey> day; // each day: the day they were read for
+        Moment birth, from, until; // at a moment: the reading's birth and now, and until when
         QString text, tip;
     };
-    bool holds(const Kept &kept, Change change, const DayKey &key, std::int64_t atMs) const;
+    bool holds(const Kept &kept, Change change, const DayKey &key, Moment now) const;
 
     ChineseLookup m_chinese;
-    moments::Separators m_seps;
     std::array<Kept, FieldCount> m_kept;
     int m_signNumber = 0;
 };
 
 // One reading afresh, with nothing kept.
-void readInto(Reading &out, const QDate &birthDate, const QTime &birthTime, moments::TDateTime now,
-              const ChineseLookup &chinese, const moments::Separators &seps = {});
+void readInto(Reading &out, Moment birth, Moment now, const ChineseLookup &chinese);
 
 // The date, time and decimal separators of the current locale, read once,
 // for the words of a conversion error.
 const moments::Separators &localeSeparators();
 
-// The moment of a local date-time; throws EConvertError outside years 1..9999.
-moments::TDateTime momentOf(const QDateTime &local);
+// The moment of a local date and time, read once from the inputs or the
+// clock; throws EConvertError, in the locale's separators, outside years
+// 1..9999.
+Moment momentOf(const QDate &date, const QTime &time);
+Moment momentOf(const QDateTime &local);
 // The current local moment.
-moments::TDateTime localNow();
+Moment localNow();
 
 } // namespace reading

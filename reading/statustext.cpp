@@ -196,10 +196,10 @@ QString timeText(const QTime &time, const QString &format, const QLocale &locale
     return render(tokens, std::any_of(tokens.cbegin(), tokens.cend(), isAmPm), time, locale);
 }
 
-QString text(moments::TDateTime moment, const QLocale &locale)
+QString text(moments::Moment moment, const QLocale &locale)
 {
-    const moments::DateFields d = moments::DecodeMomentDate(moment);
-    const moments::TimeFields t = moments::DecodeMomentTime(moment);
+    const moments::CivilDate d = moment.date();
+    const moments::TimeFields t = moment.time();
     QString out = locale.toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat);
     if (t.hour || t.minute || t.second || t.millisecond) {
         const Cached &c = cachedTokens(locale);

@@ -27,6 +27,6 @@ QString timeFormat(const QLocale &locale);
 
 // The short date, then, unless the time of day is exactly 00:00:00.000,
 // a blank and the long time form without its zone.
-QString text(moments::TDateTime moment, const QLocale &locale = QLocale());
+QString text(moments::Moment moment, const QLocale &locale = QLocale());
 
 } // namespace statustext

@@ -34,9 +34,9 @@ T *child(QObject *parent, const char *name)
     return c;
 }
 
-inline moments::TDateTime moment(const QDateTime &x)
+inline moments::Moment moment(const QDateTime &x)
 {
-    return moments::EncodeMoment(x.date().year(), x.date().month(), x.date().day(), x.time().hour(),
+    return moments::MomentAt(x.date().year(), x.date().month(), x.date().day(), x.time().hour(),
                                  x.time().minute(), x.time().second(), x.time().msec());
 }
 
@@ -76,7 +76,7 @@ inline int rowCount()
 }
 
 // A window whose clock reads `*now`; the tests move the clock by writing it.
-inline std::unique_ptr<TMainForm> makeForm(std::shared_ptr<moments::TDateTime> now,
+inline std::unique_ptr<TMainForm> makeForm(std::shared_ptr<moments::Moment> now,
                                            Platform platform = Platform::Linux)
 {
     TMainForm::Environment env;

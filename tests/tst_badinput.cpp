@@ -23,7 +23,7 @@ void TestBadInput::randomBursts()
     QStringList boxes;
     errorbox::setHandler([&boxes](const QString &t) { boxes << t; });
     const QDateTime now(QDate(2026, 12, 15), QTime(14, 30, 10, 250));
-    auto form = makeForm(std::make_shared<moments::TDateTime>(moment(now)));
+    auto form = makeForm(std::make_shared<moments::Moment>(moment(now)));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QWidget *inputs[] = {child<QWidget>(form.get(), "Datepiker"), child<QWidget>(form.get(), "TimePicker")};

@@ -343,7 +343,7 @@ void TestChinese::leapMonths()
 void TestChinese::newYearsAgreeWithYearTable()
 {
     for (const ChineseRow &row : chineseRows()) {
-        const chinese::Civil newYear = chinese::lunarNewYear(row.start.year());
+        const chinese::CivilDate newYear = chinese::lunarNewYear(row.start.year());
         QCOMPARE(QDate(newYear.year, newYear.month, newYear.day), row.start);
     }
 }

@@ -19,7 +19,7 @@ void TestChineseFailure::missingDriver()
     QStringList boxes;
     errorbox::setHandler([&boxes](const QString &text) { boxes << text; });
 
-    auto now = std::make_shared<moments::TDateTime>(46000.25);
+    auto now = std::make_shared<moments::Moment>(moments::MomentOf(46000.25));
     TMainForm::Environment env;
     env.platform = Platform::Linux;
     env.now = [now] { return *now; };
@@ -35,7 +35,7 @@ void TestChineseFailure::missingDriver()
 
     const qint64 before = field(form.get(), "lblSecond").toLongLong();
     for (int i = 1; i <= 3; ++i) {
-        *now += 1.0 / 86400.0;
+        *now = *now + 1000; // a second on
         form->onTick();
         QCOMPARE(field(form.get(), "lblSecond").toLongLong(), before + i);
     }

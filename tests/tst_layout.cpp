@@ -102,7 +102,7 @@ QString overlap(const QList<QWidget *> &controls, const QWidget *ancestor)
 
 std::unique_ptr<TMainForm> TestLayout::shownForm(Platform platform)
 {
-    auto form = makeForm(std::make_shared<moments::TDateTime>(moments::EncodeMoment(9999, 12, 31, 23, 59, 59, 0)),
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(9999, 12, 31, 23, 59, 59, 0)),
                          platform);
     // Born on the first day: twelve-digit seconds.
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1, 9, 26));

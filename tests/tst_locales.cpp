@@ -51,7 +51,7 @@ void TestLocales::followsLocale()
     const QLocale loc(name);
     QLocale::setDefault(loc);
     const QDateTime now(QDate(2026, 12, 15), QTime(14, 30, 10, 250));
-    auto form = makeForm(std::make_shared<moments::TDateTime>(moment(now)));
+    auto form = makeForm(std::make_shared<moments::Moment>(moment(now)));
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
     QLocale::setDefault(QLocale::c());
 
@@ -95,7 +95,7 @@ void TestLocales::statusTextInEveryLocale()
 {
     const QDate date(2026, 12, 15);
     const QTime time(14, 30, 10);
-    const moments::TDateTime at = moments::EncodeMoment(2026, 12, 15, 14, 30, 10, 0);
+    const moments::Moment at = moments::MomentAt(2026, 12, 15, 14, 30, 10, 0);
     const QDateTime utc(date, time, QTimeZone::utc());
     static const QRegularExpression stray(QStringLiteral("\\(\\s*\\)|\\[\\s*\\]|\\s\\s|[,;]$|^\\s|\\s$"));
     int checked = 0;

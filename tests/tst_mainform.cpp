@@ -93,7 +93,7 @@ void TestMainForm::init()
 void TestMainForm::startUpValues()
 {
     const QDate today = QDate::currentDate();
-    auto now = std::make_shared<TDateTime>(moment(QDateTime(today, QTime(14, 30, 10))));
+    auto now = std::make_shared<Moment>(moment(QDateTime(today, QTime(14, 30, 10))));
     auto form = makeForm(now);
     QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->date(), today);
     QCOMPARE(child<QTimeEdit>(form.get(), "TimePicker")->time(), QTime(0, 0));
@@ -110,7 +110,7 @@ void TestMainForm::startUpValues()
 // shifts), at random clock times and births, both directions.
 void TestMainForm::countsMatchIndependentComputation()
 {
-    auto now = std::make_shared<TDateTime>(0);
+    auto now = std::make_shared<Moment>(MomentOf(0));
     auto form = makeForm(now);
     auto *date = child<QDateEdit>(form.get(), "Datepiker");
     auto *time = child<QTimeEdit>(form.get(), "TimePicker");
@@ -132,7 +132,7 @@ void TestMainForm::countsMatchIndependentComputation()
 
 void TestMainForm::refreshCountsAgree()
 {
-    auto now = std::make_shared<TDateTime>(moment(QDateTime(QDate(2026, 12, 15), QTime(16, 42, 7, 321))));
+    auto now = std::make_shared<Moment>(moment(QDateTime(QDate(2026, 12, 15), QTime(16, 42, 7, 321))));
     auto form = makeForm(now);
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1971, 3, 4));
     child<QTimeEdit>(form.get(), "TimePicker")->setTime(QTime(23, 59, 58));
@@ -164,7 +164,7 @@ void TestMainForm::layouts()
 {
     QFETCH(Platform, platform);
     QFETCH(bool, desktop);
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // At least the designed 233 x 615, fixed at the size its content needs.
@@ -207,7 +207,7 @@ void TestMainForm::keyboardOnly()
     QFETCH(Platform, platform);
     QFETCH(QString, button);
     QFETCH(int, press);
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "Datepiker"));
@@ -240,7 +240,7 @@ void TestMainForm::keyboardOnly()
 
 void TestMainForm::rowsTakeTheInputsHeight()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // Every row as tall as the time input; the date input's row as tall as
@@ -266,7 +266,7 @@ void TestMainForm::rowsTakeTheInputsHeight()
 
 void TestMainForm::dateInputRangeEnds()
 {
-    auto now = std::make_shared<TDateTime>(moment(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))));
+    auto now = std::make_shared<Moment>(moment(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))));
     auto form = makeForm(now);
     auto *date = child<QDateEdit>(form.get(), "Datepiker");
     date->setDate(QDate(1, 1, 1));
@@ -319,7 +319,7 @@ void TestMainForm::statusText()
 
 void TestMainForm::accessibleNames()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     // Each row's control by the name the table gives it; the buttons.
     for (const TResultList::Row &row : rows::List) {
         if (row.name)
@@ -343,7 +343,7 @@ void TestMainForm::accessibleNames()
 
 void TestMainForm::signIconSurvivesLateModule()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     auto *date = child<QDateEdit>(form.get(), "Datepiker");
     date->setDate(QDate(1990, 8, 22));
     auto *glyph = child<TGlyph>(form.get(), "imgSymbol");
@@ -378,7 +378,7 @@ void TestMainForm::eventHandlerExceptionIsReported()
     QTRY_COMPARE(ran, 2);
     QCOMPARE(m_boxes.size(), 1);
     // A refresh that completes clears the failure: the same one is shown again.
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     QTimer::singleShot(0, qApp, fail);
     QTRY_COMPARE(m_boxes.size(), 2);
     QCOMPARE(m_boxes.last(), QStringLiteral("Signe astrologique manquant."));
@@ -436,10 +436,10 @@ void TestMainForm::tickRearmedAfterFailingClock()
     // A clock that fails: the tick goes on every second, and says why.
     bool failing = true;
     QObject owner;
-    TSecondTick tick([&failing]() -> TDateTime {
+    TSecondTick tick([&failing]() -> Moment {
         if (failing)
             throw std::runtime_error("horloge");
-        return EncodeMoment(2026, 12, 16, 5, 23, 38, 250);
+        return MomentAt(2026, 12, 16, 5, 23, 38, 250);
     }, &owner);
     tick.timer()->start(7);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, tick.readAndRearm());
@@ -452,11 +452,11 @@ void TestMainForm::tickRearmedAfterFailingClock()
 
 void TestMainForm::statusBarFollowsTicks()
 {
-    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 16, 5, 23, 38, 0));
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 16, 5, 23, 38, 0));
     auto form = makeForm(now);
     auto *status = child<QLabel>(form.get(), "lblStatusText");
     for (int second = 39; second <= 41; ++second) {
-        *now = EncodeMoment(2026, 12, 16, 5, 23, second, 0);
+        *now = MomentAt(2026, 12, 16, 5, 23, second, 0);
         form->onTick();
         QCOMPARE(status->text(), statustext::text(*now));
     }
@@ -465,7 +465,7 @@ void TestMainForm::statusBarFollowsTicks()
 
 void TestMainForm::headerBandsFollowPalette()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     auto *header = child<QWidget>(form.get(), "ListBoxGroupHeader1");
     const auto band = [](const QPalette &p) {
         const QColor w = p.color(QPalette::Window), t = p.color(QPalette::WindowText);
@@ -495,16 +495,16 @@ void TestMainForm::nextTickDelay()
 {
     QFETCH(int, msPastSecond);
     QFETCH(int, delay);
-    const TDateTime now = EncodeMoment(2026, 12, 15, 14, 30, 10, msPastSecond);
+    const Moment now = MomentAt(2026, 12, 15, 14, 30, 10, msPastSecond);
     QCOMPARE(TSecondTick::delayAfter(now), delay);
     // The window's timer takes its delay from the injected clock.
-    auto form = makeForm(std::make_shared<TDateTime>(now));
+    auto form = makeForm(std::make_shared<Moment>(now));
     QCOMPARE(child<QTimer>(form.get(), "tmrClock")->interval(), delay);
 }
 
 void TestMainForm::selectionSurvivesTick()
 {
-    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 15, 14, 30, 10, 0));
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 15, 14, 30, 10, 0));
     auto form = makeForm(now);
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
     auto *years = child<QLineEdit>(form.get(), "lblYear");
@@ -512,7 +512,7 @@ void TestMainForm::selectionSurvivesTick()
     const QString selected = years->selectedText();
     QVERIFY(!selected.isEmpty());
     const QString seconds = field(form.get(), "lblSecond");
-    *now += 1.0 / 86400.0;
+    *now = *now + 1000; // a second on
     form->onTick();
     QVERIFY(field(form.get(), "lblSecond") != seconds); // the tick did refresh
     QCOMPARE(years->selectedText(), selected);
@@ -562,7 +562,7 @@ void TestMainForm::keysLeaveAboutAndQuit()
     QFETCH(Platform, platform);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5), platform);
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
@@ -587,7 +587,7 @@ void TestMainForm::keysLeaveAboutAndQuit()
 // shortcuts are tried as they are for a person.
 void TestMainForm::escapeClosesWhatIsOpenFirst()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     const auto escape = [&form] {
         QWidget *popup = QApplication::activePopupWidget();
         QTest::keyClick((popup ? popup : form.get())->windowHandle(), Qt::Key_Escape);
@@ -627,7 +627,7 @@ void TestMainForm::frenchWithoutRegionalSettings()
     QCOMPARE(program::displayLocale(QLocale(QStringLiteral("de_DE"))), QLocale(QStringLiteral("de_DE")));
     // The application object applied it: dates and the clock in French.
     QCOMPARE(QLocale(), french);
-    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 16, 5, 23, 38, 0));
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 16, 5, 23, 38, 0));
     auto form = makeForm(now);
     QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->text(), QStringLiteral("mercredi 16 décembre 2026"));
     QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(), QStringLiteral("16/12/2026 05:23:38"));
@@ -654,7 +654,7 @@ void TestMainForm::maxWindowHeight()
 
 void TestMainForm::statusClockReadByScreenReader()
 {
-    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 16, 5, 23, 38, 0));
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 16, 5, 23, 38, 0));
     auto form = makeForm(now);
     auto *clock = child<QLabel>(form.get(), "lblStatusText");
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(clock);
@@ -664,7 +664,7 @@ void TestMainForm::statusClockReadByScreenReader()
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("16/12/2026 05:23:38"));
     QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Date et heure"));
     // It follows the ticks.
-    *now += 1.0 / 86400.0;
+    *now = *now + 1000; // a second on
     form->onTick();
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("16/12/2026 05:23:39"));
     // The bar itself is named by it too: what "read status bar" says.
@@ -678,7 +678,7 @@ void TestMainForm::signIconReadableOnDarkPalette()
 {
     // The fire signs' red, on a dark window, switched while shown.
     TDataModuleResource module;
-    auto form = makeForm(std::make_shared<TDateTime>(45000.5));
+    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
     form->attachSignImages(module.ImageListSign);
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 4, 1)); // Bélier
     form->show();
@@ -714,7 +714,7 @@ void TestMainForm::signIconReadableOnDarkPalette()
 // result's menu: every row as "Nom : valeur", the inputs first, the clock last.
 void TestMainForm::copyAll()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
+    auto form = makeForm(std::make_shared<Moment>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
@@ -773,7 +773,7 @@ void TestMainForm::copyAll()
 // screen reader hears after it; a row without one keeps its group's title.
 void TestMainForm::tipsHeardAsDescriptions()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
+    auto form = makeForm(std::make_shared<Moment>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
     auto *next = child<TStyledCustomEdit>(form.get(), "lblNextBirthday");
     QCOMPARE(next->toolTip(), QStringLiteral("Jeudi 15 juillet 2027 : 37 ans, dans 211 jours"));
@@ -801,7 +801,7 @@ void TestMainForm::tipsHeardAsDescriptions()
 // by the window's clock, not the system's.
 void TestMainForm::pastedDateWithTimeByWindowClock()
 {
-    auto form = makeForm(std::make_shared<TDateTime>(EncodeMoment(2035, 6, 1, 12, 0, 0, 0)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2035, 6, 1, 12, 0, 0, 0)));
     auto *date = child<TDateEdit>(form.get(), "Datepiker");
     auto *time = child<QTimeEdit>(form.get(), "TimePicker");
     QVERIFY(date->pasteText(QStringLiteral("14/07/1990 08:30")));
@@ -858,7 +858,7 @@ void TestMainForm::ageAtChosenMoment()
 {
     QFETCH(QDateTime, birth);
     QFETCH(QDateTime, at);
-    auto form = makeForm(std::make_shared<TDateTime>(EncodeMoment(2026, 12, 17, 1, 2, 3, 0)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2026, 12, 17, 1, 2, 3, 0)));
     child<QDateEdit>(form.get(), "Datepiker")->setDate(birth.date());
     child<QTimeEdit>(form.get(), "TimePicker")->setTime(birth.time());
     child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
@@ -875,20 +875,20 @@ void TestMainForm::ageAtChosenMoment()
 // unchecked, they are live again. The chosen moment starts at the clock's.
 void TestMainForm::chosenMomentHoldsStill()
 {
-    auto now = std::make_shared<TDateTime>(EncodeMoment(2026, 12, 17, 10, 0, 0, 0));
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 17, 10, 0, 0, 0));
     auto form = makeForm(now);
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
     auto *at = child<QDateEdit>(form.get(), "AtDatePicker");
     auto *atTime = child<QTimeEdit>(form.get(), "AtTimePicker");
     QVERIFY(!at->isEnabled() && !atTime->isEnabled());
-    *now = EncodeMoment(2026, 12, 17, 11, 30, 15, 0);
+    *now = MomentAt(2026, 12, 17, 11, 30, 15, 0);
     child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
     QVERIFY(at->isEnabled() && atTime->isEnabled());
     QCOMPARE(at->date(), QDate(2026, 12, 17));
     QCOMPARE(atTime->time(), QTime(11, 30, 15));
     const QString seconds = field(form.get(), "lblSecond");
     const QString status = child<QLabel>(form.get(), "lblStatusText")->text();
-    *now = EncodeMoment(2026, 12, 18, 0, 0, 1, 0);
+    *now = MomentAt(2026, 12, 18, 0, 0, 1, 0);
     form->onTick();
     QCOMPARE(field(form.get(), "lblSecond"), seconds);
     QCOMPARE(field(form.get(), "lblExactAge"), QStringLiteral("36 ans, 5 mois, 2 jours"));

@@ -54,11 +54,11 @@ using namespace expected;
 
 namespace {
 
-moments::TDateTime momentOf(const QDateTime &at)
+moments::Moment momentOf(const QDateTime &at)
 {
     const QDate d = at.date();
     const QTime t = at.time();
-    return moments::EncodeMoment(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    return moments::MomentAt(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
 }
 
 // Read afresh, or by `reader`, which keeps what it may between readings.
@@ -67,9 +67,9 @@ reading::Reading readAt(const QDateTime &birth, const QDateTime &now, const read
 {
     reading::Reading r;
     if (reader)
-        reader->read(r, birth.date(), birth.time(), momentOf(now));
+        reader->read(r, momentOf(birth), momentOf(now));
     else
-        reading::readInto(r, birth.date(), birth.time(), momentOf(now), chinese);
+        reading::readInto(r, momentOf(birth), momentOf(now), chinese);
     return r;
 }
 
@@ -200,7 +200,7 @@ void TestReading::signBoundaries()
     QCOMPARE(z.number - 1, icon);
     // The same through the whole reading.
     reading::Reading r;
-    reading::readInto(r, QDate(2024, month, day), QTime(12, 0), 46000.5, {});
+    reading::readInto(r, momentOf(at(2024, month, day, 12)), moments::MomentOf(46000.5), {});
     QCOMPARE(r.text[reading::Sign], sign);
     QCOMPARE(r.text[reading::Element], element);
     QCOMPARE(r.signNumber - 1, icon);
@@ -262,16 +262,12 @@ void TestReading::whole()
     QFETCH(QStringList, fields);
     QFETCH(int, icon);
     QList<QList<int>> asked;
-    const auto lookup = [&asked](int y, int m, int d) {
-        asked.append({y, m, d});
+    const auto lookup = [&asked](const reading::CivilDate &d) {
+        asked.append({d.year, d.month, d.day});
         return reading::ChineseSign{QStringLiteral("signe"), QStringLiteral("élément")};
     };
-    const QDate nd = now.date();
-    const QTime nt = now.time();
-    const moments::TDateTime at = moments::EncodeMoment(nd.year(), nd.month(), nd.day(), nt.hour(), nt.minute(),
-                                                        nt.second(), nt.msec());
     reading::Reading r;
-    reading::readInto(r, birth.date(), birth.time(), at, {lookup, {}, {}, {}, {}, {}, {}});
+    reading::readInto(r, momentOf(birth), momentOf(now), {lookup, {}, {}, {}, {}, {}, {}});
     QCOMPARE(r.filled, int(reading::FieldCount));
     QCOMPARE(r.text[reading::ChineseSignField], QStringLiteral("signe"));
     QCOMPARE(r.text[reading::ChineseElement], QStringLiteral("élément"));
@@ -287,16 +283,15 @@ void TestReading::failingStepKeepsEarlierFields()
 {
     reading::Reading r;
     r.text.fill(QStringLiteral("avant"));
-    const auto failing = [](int, int, int) -> reading::ChineseSign { throw std::runtime_error("table"); };
+    const auto failing = [](const reading::CivilDate &) -> reading::ChineseSign { throw std::runtime_error("table"); };
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             reading::readInto(r, QDate(1990, 7, 15), QTime(8, 30), 46000.5, {failing, {}, {}, {}, {}, {}, {}}));
+                             reading::readInto(r, momentOf(at(1990, 7, 15, 8, 30)), moments::MomentOf(46000.5),
+                                               {failing, {}, {}, {}, {}, {}, {}}));
     QCOMPARE(r.filled, 2); // the western sign and element, written before the Chinese step
     QCOMPARE(r.text[reading::Sign], QStringLiteral("Cancer"));
     QCOMPARE(r.text[reading::Years], QStringLiteral("avant"));
-    // A birth before year 1 fails before any field.
-    QVERIFY_THROWS_EXCEPTION(moments::EConvertError,
-                             reading::readInto(r, QDate(0, 1, 1), QTime(0, 0), 46000.5, {}));
-    QCOMPARE(r.filled, 0);
+    // A birth before year 1 fails as it is read from the inputs, before any field.
+    QVERIFY_THROWS_EXCEPTION(moments::EConvertError, reading::momentOf(QDate(0, 1, 1), QTime(0, 0)));
 }
 
 // The window sizes each field from its possible texts: every text a
@@ -305,8 +300,8 @@ void TestReading::failingStepKeepsEarlierFields()
 void TestReading::sizingCoversEveryReading()
 {
     const reading::ChineseLookup chinese{
-        [](int y, int, int) {
-            return reading::ChineseSign{QStringLiteral("signe %1").arg(y % 2), QStringLiteral("élément")};
+        [](const reading::CivilDate &d) {
+            return reading::ChineseSign{QStringLiteral("signe %1").arg(d.year % 2), QStringLiteral("élément")};
         },
         [] { return QStringList{QStringLiteral("signe 0"), QStringLiteral("signe 1")}; },
         [] { return QStringList{QStringLiteral("élément")}; }, {}, {}, {}, {}};
@@ -318,12 +313,11 @@ void TestReading::sizingCoversEveryReading()
         QVERIFY2(!possible[std::size_t(f)].isEmpty(), qPrintable(QString::number(f)));
     }
     QVERIFY(reading::possibleTexts(reading::ChineseSignField).isEmpty()); // no table, no names
-    const moments::TDateTime nows[] = {moments::EncodeMoment(1, 1, 1, 0, 0, 0, 0), 46000.5,
-                                       moments::EncodeMoment(9999, 12, 31, 23, 59, 59, 999)};
+    const moments::Moment nows[] = {moments::FirstMoment, moments::MomentOf(46000.5), moments::LastMoment};
     for (QDate d(2023, 1, 1); d.year() < 2025; d = d.addDays(1)) {
-        for (const moments::TDateTime now : nows) {
+        for (const moments::Moment now : nows) {
             reading::Reading r;
-            reading::readInto(r, d, QTime(23, 59, 59, 999), now, chinese);
+            reading::readInto(r, momentOf(QDateTime(d, QTime(23, 59, 59, 999))), now, chinese);
             for (int f = 0; f < reading::FieldCount; ++f) {
                 const QString &text = r.text[std::size_t(f)];
                 const QStringList &texts = possible[std::size_t(f)];
@@ -497,9 +491,13 @@ void TestReading::lunarRows()
     QFETCH(QString, date);
     QFETCH(QString, anniversary);
     reading::ChineseLookup chinese;
-    chinese.lunarDayOf = [&](const QDate &d) { return d == QDate(1990, 6, 15) ? born : std::nullopt; };
+    chinese.lunarDayOf = [&](const reading::CivilDate &d) {
+        return d == reading::CivilDate{1990, 6, 15} ? born : std::nullopt;
+    };
     // Every anniversary on 1 March 2027, for the test.
-    chinese.lunarAnniversary = [](const reading::LunarDay &, const QDate &) { return std::optional(QDate(2027, 3, 1)); };
+    chinese.lunarAnniversary = [](const reading::LunarDay &, const reading::CivilDate &) {
+        return std::optional(reading::CivilDate{2027, 3, 1});
+    };
     chinese.lunarRange = QStringLiteral("hors du calendrier");
     chinese.lunarOutside = QStringLiteral("hors calendrier (test)");
     const reading::Reading r = readAt(at(1990, 6, 15, 8), now, chinese);
@@ -665,13 +663,15 @@ void TestReading::keptEqualsFresh()
     // A lunar calendar by an independent rule: the Gregorian day, month
     // and year, the anniversary the next day of that day number.
     reading::ChineseLookup chinese;
-    chinese.signOf = [](int year, int, int) { return reading::ChineseSign{QString::number(year % 12), {}}; };
-    chinese.lunarDayOf = [](const QDate &d) { return std::optional(reading::LunarDay{d.year(), d.month(), false, d.day()}); };
-    chinese.lunarAnniversary = [](const reading::LunarDay &b, const QDate &from) {
-        QDate d = from;
+    chinese.signOf = [](const reading::CivilDate &d) { return reading::ChineseSign{QString::number(d.year % 12), {}}; };
+    chinese.lunarDayOf = [](const reading::CivilDate &d) {
+        return std::optional(reading::LunarDay{d.year, d.month, false, d.day});
+    };
+    chinese.lunarAnniversary = [](const reading::LunarDay &b, const reading::CivilDate &from) {
+        QDate d(from.year, from.month, from.day);
         while (d.day() != b.day)
             d = d.addDays(1);
-        return std::optional(d);
+        return std::optional(reading::CivilDate{d.year(), d.month(), d.day()});
     };
     reading::Reader reader(chinese);
     for (qsizetype step = 0; step < clocks.size(); ++step) {

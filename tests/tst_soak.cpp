@@ -24,7 +24,7 @@ void TestSoak::clockAcrossTheCalendar()
     const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59, 999), QTimeZone::utc());
     const qint64 span = first.msecsTo(last);
 
-    auto now = std::make_shared<moments::TDateTime>(moment(first));
+    auto now = std::make_shared<moments::Moment>(moment(first));
     auto form = makeForm(now);
     auto *date = child<QDateEdit>(form.get(), "Datepiker");
     auto *time = child<QTimeEdit>(form.get(), "TimePicker");

@@ -52,7 +52,7 @@ void TestWorkArea::withinWorkArea()
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     QVERIFY2(available.height() < screen->geometry().height(), "the work area was not announced");
-    auto form = makeForm(std::make_shared<moments::TDateTime>(moments::EncodeMoment(2026, 12, 16, 5, 23, 38, 0)));
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(2026, 12, 16, 5, 23, 38, 0)));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const int titleBar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form.get());
@@ -69,7 +69,7 @@ void TestWorkArea::roomForAnUnreportedPanel()
     XSync(display(), False);
     QScreen *screen = QGuiApplication::primaryScreen();
     QTRY_COMPARE(screen->availableGeometry(), screen->geometry());
-    auto form = makeForm(std::make_shared<moments::TDateTime>(moments::EncodeMoment(2026, 12, 16, 5, 23, 38, 0)));
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(2026, 12, 16, 5, 23, 38, 0)));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const int titleBar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form.get());

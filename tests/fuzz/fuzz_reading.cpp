@@ -67,14 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QDateTime birth = momentFrom(data), now = momentFrom(data + 8);
     const QDate b = birth.date();
-    const QTime t = birth.time();
-    const moments::TDateTime nowMoment =
-        moments::EncodeMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                              now.time().minute(), now.time().second(), now.time().msec());
     reading::ChineseLookup chinese;
-    chinese.signOf = [](int, int, int) { return reading::ChineseSign{QStringLiteral("Rat"), QStringLiteral("Métal")}; };
+    chinese.signOf = [](const reading::CivilDate &) {
+        return reading::ChineseSign{QStringLiteral("Rat"), QStringLiteral("Métal")};
+    };
     reading::Reading r;
-    reading::readInto(r, b, t, nowMoment, chinese);
+    reading::readInto(r, reading::momentOf(birth), reading::momentOf(now), chinese);
     if (r.filled != reading::FieldCount)
         wrong("fields filled", birth, now, QString::number(r.filled), QString::number(reading::FieldCount));
 
