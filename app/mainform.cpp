@@ -258,8 +258,7 @@ void TMainForm::refresh()
     const Moment now = readingMoment();
     reading::Reading r;
     try {
-        // The birth, read from the inputs once: a date before 0001-01-01 throws here.
-        m_reader.read(r, reading::momentOf(m_list->dateInput()->date(), m_list->timeInput()->time()), now);
+        m_reader.read(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now);
     } catch (...) {
         showReading(r); // the steps before the failure keep their new texts
         throw;

@@ -80,6 +80,11 @@ Zodiac GetZodiacSign(int month, int day);
 // fields list the names that `chinese` gives.
 QStringList possibleTexts(Field field, const ChineseLookup &chinese = {});
 
+// The moment of a local date and time, read once from the inputs or the
+// clock; throws EConvertError, in the locale's separators, outside years
+// 1..9999.
+Moment momentOf(const QDate &date, const QTime &time);
+
 // How often a field's value can change: each second; each day (or when
 // the birth, or the side of the birth's time of day, changes); or at a
 // moment that its reading names itself (a round figure reached).
@@ -96,6 +101,13 @@ public:
     // Fills `out` step by step, in the order of the fields; a throwing step
     // leaves `filled` at the fields written before it.
     void read(Reading &out, Moment birth, Moment now);
+    // The same from the birth inputs' values, read into a moment first: a
+    // date before 0001-01-01 throws EConvertError, before any field.
+    void read(Reading &out, const QDate &birthDate, const QTime &birthTime, Moment now)
+    {
+        out.filled = 0;
+        read(out, momentOf(birthDate, birthTime), now);
+    }
     // Every text that `field` can show, the Chinese names included.
     QStringList possibleTexts(Field field) const { return reading::possibleTexts(field, m_chinese); }
 
@@ -129,10 +141,6 @@ void readInto(Reading &out, Moment birth, Moment now, const ChineseLookup &chine
 // for the words of a conversion error.
 const moments::Separators &localeSeparators();
 
-// The moment of a local date and time, read once from the inputs or the
-// clock; throws EConvertError, in the locale's separators, outside years
-// 1..9999.
-Moment momentOf(const QDate &date, const QTime &time);
 Moment momentOf(const QDateTime &local);
 // The current local moment.
 Moment localNow();

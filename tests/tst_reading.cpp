@@ -291,7 +291,10 @@ void TestReading::failingStepKeepsEarlierFields()
     QCOMPARE(r.text[reading::Sign], QStringLiteral("Cancer"));
     QCOMPARE(r.text[reading::Years], QStringLiteral("avant"));
     // A birth before year 1 fails as it is read from the inputs, before any field.
-    QVERIFY_THROWS_EXCEPTION(moments::EConvertError, reading::momentOf(QDate(0, 1, 1), QTime(0, 0)));
+    reading::Reader reader;
+    QVERIFY_THROWS_EXCEPTION(moments::EConvertError,
+                             reader.read(r, QDate(0, 1, 1), QTime(0, 0), moments::MomentOf(46000.5)));
+    QCOMPARE(r.filled, 0);
 }
 
 // The window sizes each field from its possible texts: every text a
