@@ -302,6 +302,9 @@ public:
     {
         QAccessible::State s;
         s.focusable = true;
+        // Typed into: Orca 48 keeps the text of what cannot be edited, and
+        // would say a part's first value again at each change.
+        s.editable = true;
         s.focused = m_input && m_input->hasFocus() && m_input->currentSectionIndex() == m_index;
         s.invisible = !m_input || !m_input->isVisible();
         return s;
@@ -416,6 +419,9 @@ struct Registered {
     QAccessible::Id group = 0;
     QAccessible::Id notice = 0;
     QList<QAccessible::Id> parts;
+    // Whether a screen reader's focus is on a part, not on the input: it
+    // speaks a new value only of the object it has the focus on.
+    bool partHeld = false;
 };
 
 Registered &registeredFor(QDateTimeEdit *input)
@@ -423,7 +429,7 @@ Registered &registeredFor(QDateTimeEdit *input)
     static QHash<QObject *, Registered> all;
     auto it = all.find(input);
     if (it == all.end()) {
-        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), 0, {}});
+        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), 0, {}, false});
         QObject::connect(input, &QObject::destroyed, [input] {
             const Registered gone = all.take(input);
             for (const QAccessible::Id id : gone.parts)
@@ -447,6 +453,13 @@ QAccessibleInterface *partOf(QDateTimeEdit *input, int index)
     while (parts.size() <= index)
         parts.append(QAccessible::registerAccessibleInterface(new PartAccessible(input, static_cast<int>(parts.size()))));
     return QAccessible::accessibleInterface(parts.at(index));
+}
+
+// "jour, 16": the part under the cursor and its value; "" for none.
+QString toldPart(QDateTimeEdit *input)
+{
+    const QString name = partName(input->currentSection());
+    return name.isEmpty() ? QString() : name + QStringLiteral(", ") + partText(input, input->currentSectionIndex());
 }
 
 } // namespace
@@ -497,19 +510,32 @@ void tell(QDateTimeEdit *input, const QString &text)
     QAccessible::updateAccessibility(&shown);
 }
 
+void enterParts(QDateTimeEdit *input)
+{
+    if (QAccessible::isActive())
+        registeredFor(input).partHeld = false;
+    const QString told = toldPart(input);
+    if (input->accessibleDescription() != told)
+        input->setAccessibleDescription(told);
+}
+
 void tellPart(QDateTimeEdit *input, bool aloud)
 {
     const int index = input->currentSectionIndex();
     const QString name = partName(input->currentSection());
-    const QString told = name.isEmpty() ? QString() : name + QStringLiteral(", ") + partText(input, index);
+    const QString told = toldPart(input);
     const QString before = input->accessibleDescription();
     if (told == before)
         return;
     input->setAccessibleDescription(told);
     if (!QAccessible::isActive() || !input->hasFocus() || name.isEmpty())
         return;
+    Registered &registered = registeredFor(input);
     QAccessibleInterface *current = part(input, index);
-    if (aloud && !before.startsWith(name + u',')) {
+    // The first change after the input took the focus moves the reader's
+    // focus to the part: a value told of a part without it goes unsaid.
+    if (!registered.partHeld || (aloud && !before.startsWith(name + u','))) {
+        registered.partHeld = true;
         QAccessibleEvent moved(current, QAccessible::Focus);
         QAccessible::updateAccessibility(&moved);
     } else {

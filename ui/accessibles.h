@@ -34,6 +34,10 @@ QAccessibleInterface *part(QDateTimeEdit *input, int index);
 // text selection that marks the part is never told: a screen reader would
 // say "selected" and "not selected" for what is one move.
 void tellPart(QDateTimeEdit *input, bool aloud);
+// `input` has taken the focus: its part is kept as its description, which
+// a screen reader reads with it, and the next change of a part moves the
+// reader's focus to that part.
+void enterParts(QDateTimeEdit *input);
 
 // `text` ("Date non reconnue : …") said about `input` at once, as a
 // notification; the interface that says it.

@@ -103,7 +103,7 @@ bool menuByKey(QWidget *edit, QLineEdit *line, QKeyEvent *event)
 
 bool movesThePart(QEvent::Type type)
 {
-    return type == QEvent::KeyPress || type == QEvent::FocusIn || type == QEvent::MouseButtonRelease;
+    return type == QEvent::KeyPress || type == QEvent::MouseButtonRelease;
 }
 
 } // namespace
@@ -330,8 +330,10 @@ bool TDateEdit::focusNextPrevChild(bool next)
 bool TDateEdit::event(QEvent *event)
 {
     const bool taken = QDateEdit::event(event);
-    if (movesThePart(event->type()))
-        accessibles::tellPart(this, event->type() != QEvent::FocusIn);
+    if (event->type() == QEvent::FocusIn)
+        accessibles::enterParts(this);
+    else if (movesThePart(event->type()))
+        accessibles::tellPart(this, true);
     return taken;
 }
 
@@ -444,8 +446,10 @@ void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
 bool TTimeEdit::event(QEvent *event)
 {
     const bool taken = QTimeEdit::event(event);
-    if (movesThePart(event->type()))
-        accessibles::tellPart(this, event->type() != QEvent::FocusIn);
+    if (event->type() == QEvent::FocusIn)
+        accessibles::enterParts(this);
+    else if (movesThePart(event->type()))
+        accessibles::tellPart(this, true);
     return taken;
 }
 
