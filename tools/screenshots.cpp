@@ -17,9 +17,9 @@
 
 namespace {
 
-moments::TDateTime fixedNow()
+moments::Moment fixedNow()
 {
-    return moments::EncodeMoment(2026, 12, 15, 14, 30, 10, 0);
+    return moments::MomentAt(2026, 12, 15, 14, 30, 10, 0);
 }
 
 void settle(QWidget *w)
