@@ -249,13 +249,19 @@ void TMainForm::onTick()
     if (lblStatusText->text() != status)
         lblStatusText->setText(status);
     // Read at a chosen moment, the rows hold still: nothing to read again.
+    // Live, they are read at the moment the status bar shows: the clock is
+    // read once a second.
     if (!readsAtChosenMoment())
-        refresh();
+        readAt(now);
 }
 
 void TMainForm::refresh()
 {
-    const Moment now = readingMoment();
+    readAt(readingMoment());
+}
+
+void TMainForm::readAt(Moment now)
+{
     reading::Reading r;
     try {
         m_reader.read(r, m_list->dateInput()->date(), m_list->timeInput()->time(), now);

@@ -80,6 +80,8 @@ private:
     // content, within the screen (windowfit.cpp).
     void fitToContent();
     QSize contentSize();
+    // Every result read at `now`, written.
+    void readAt(moments::Moment now);
     // Writes the fields that the reading filled, and the sign icon.
     void showReading(const reading::Reading &r);
 
