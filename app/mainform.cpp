@@ -179,7 +179,10 @@ void TMainForm::startInputs()
     setAt(now);
     for (const TResultList::Input which : {TResultList::Birth, TResultList::At}) {
         // A pasted two-digit year is placed by the window's clock.
-        m_list->dateInput(which)->setCurrentYear([this] { return m_env.now().date().year; });
+        m_list->dateInput(which)->setToday([this] {
+            const CivilDate today = m_env.now().date();
+            return QDate(today.year, today.month, today.day);
+        });
         connect(m_list->dateInput(which), &QDateEdit::dateChanged, this, &TMainForm::refresh);
         connect(m_list->timeInput(which), &QTimeEdit::timeChanged, this, &TMainForm::refresh);
     }

@@ -116,12 +116,37 @@ QDate byNames(const QString &text, const QString &format, const QLocale &locale)
     return d.isValid() && (!weekday || d.dayOfWeek() == weekday) ? d : QDate();
 }
 
+namespace {
+
+// The latest year ending in `lastTwo` (0..99) that is not after `currentYear`.
 int latestYear(int lastTwo, int currentYear)
 {
     return currentYear - ((currentYear % 100 - lastTwo + 100) % 100);
 }
 
-QDate withFullYear(const QString &text, const QString &format, const QLocale &locale, int currentYear)
+// The years a two-digit year may be, latest first: this century's may fall
+// after today, and 29 February is in 2000 but not in 1900 (within four
+// centuries a leap year comes).
+QList<int> yearsEndingIn(int lastTwo, const QDate &today)
+{
+    QList<int> years;
+    for (int year = latestYear(lastTwo, today.year()); year >= 1 && years.size() < 5; year -= 100)
+        years << year;
+    return years;
+}
+
+} // namespace
+
+QDate latestDate(int lastTwo, int month, int day, const QDate &today)
+{
+    for (const int year : yearsEndingIn(lastTwo, today)) {
+        if (const QDate d(year, month, day); d.isValid() && d <= today)
+            return d;
+    }
+    return {};
+}
+
+QDate withFullYear(const QString &text, const QString &format, const QLocale &locale, const QDate &today)
 {
     // The year is the text's n-th run of digits, n its place among the
     // format's numeric fields.
@@ -140,23 +165,28 @@ QDate withFullYear(const QString &text, const QString &format, const QLocale &lo
     if (yearRun < 0 || numericBefore >= digits.size())
         return {};
     const auto [at, length] = digits[numericBefore];
-    QString fullText = ascii;
-    if (length == 2) {
-        const int year = latestYear(ascii.mid(at, 2).toInt(), currentYear);
-        if (year < 1)
-            return {};
-        fullText.replace(at, length, QString::number(year).rightJustified(4, u'0'));
-    } else if (length != 4) {
+    if (length != 2 && length != 4)
         return {};
-    }
     QString fullFormat;
     for (qsizetype i = 0; i < runs.size(); ++i)
         fullFormat += i == yearRun ? u"yyyy"_s : runs[i].text;
-    const QDate d = locale.toDate(fullText, fullFormat);
-    return d.isValid() ? d : byNames(fullText, fullFormat, locale);
+    const auto read = [&](const QString &fullText) {
+        const QDate d = locale.toDate(fullText, fullFormat);
+        return d.isValid() ? d : byNames(fullText, fullFormat, locale);
+    };
+    if (length == 4)
+        return read(ascii);
+    // The year in full, the latest that keeps the date from being after today.
+    for (const int year : yearsEndingIn(ascii.mid(at, 2).toInt(), today)) {
+        QString fullText = ascii;
+        fullText.replace(at, length, QString::number(year).rightJustified(4, u'0'));
+        if (const QDate d = read(fullText); d.isValid() && d <= today)
+            return d;
+    }
+    return {};
 }
 
-QDate numeric(const QString &text, const QString &format, int currentYear)
+QDate numeric(const QString &text, const QString &format, const QDate &today)
 {
     // The order of day, month and year in the format: its first d, M and y.
     QString order;
@@ -172,6 +202,7 @@ QDate numeric(const QString &text, const QString &format, int currentYear)
     if (order.size() != 3 || !m.hasMatch())
         return {};
     int day = 0, month = 0, year = 0;
+    bool twoDigitYear = false;
     for (int i = 0; i < 3; ++i) {
         const QString part = m.captured(i + 1);
         const int value = part.toInt();
@@ -179,13 +210,13 @@ QDate numeric(const QString &text, const QString &format, int currentYear)
             day = value;
         else if (order[i] == u'M' && part.size() <= 2)
             month = value;
-        else if (order[i] == u'y' && part.size() == 2)
-            year = latestYear(value, currentYear);
-        else if (order[i] == u'y' && part.size() == 4)
-            year = value;
+        else if (order[i] == u'y' && (part.size() == 2 || part.size() == 4))
+            year = value, twoDigitYear = part.size() == 2;
         else
             return {};
     }
+    if (twoDigitYear)
+        return latestDate(year, month, day, today);
     return year >= 1 ? QDate(year, month, day) : QDate();
 }
 
@@ -275,7 +306,7 @@ int nameValue(const QString &word, bool months, const QLocale &locale)
 
 } // namespace
 
-QDate writtenDate(const QString &text, const QLocale &locale, int currentYear)
+QDate writtenDate(const QString &text, const QLocale &locale, const QDate &today)
 {
     QString t = asciiDigits(text).simplified();
     // A weekday before the date, with or without a comma: it must agree.
@@ -303,10 +334,10 @@ QDate writtenDate(const QString &text, const QLocale &locale, int currentYear)
         return {};
     }
     const int monthValue = nameValue(month, true, locale);
-    const int yearValue = year.size() == 2 ? latestYear(year.toInt(), currentYear) : year.toInt();
-    if (!monthValue || yearValue < 1)
+    if (!monthValue)
         return {};
-    const QDate d(yearValue, monthValue, day.toInt());
+    const QDate d = year.size() == 2 ? latestDate(year.toInt(), monthValue, day.toInt(), today)
+                                     : QDate(year.toInt(), monthValue, day.toInt());
     return d.isValid() && (!weekday || d.dayOfWeek() == weekday) ? d : QDate();
 }
 
@@ -329,13 +360,13 @@ QDate byWrittenForm(const QString &text, const QLocale &locale)
     return {};
 }
 
-QDate anyDate(const QString &text, const QLocale &locale, int currentYear)
+QDate anyDate(const QString &text, const QLocale &locale, const QDate &today)
 {
     const QString t = text.trimmed();
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     // Qt would put a two-digit year in the 1900s.
     if (shortFormat.contains(u"yy"_s) && !shortFormat.contains(u"yyy"_s)) {
-        if (const QDate d = withFullYear(t, shortFormat, locale, currentYear); d.isValid())
+        if (const QDate d = withFullYear(t, shortFormat, locale, today); d.isValid())
             return d;
     } else if (const QDate d = locale.toDate(t, shortFormat); d.isValid()) {
         return d;
@@ -344,20 +375,20 @@ QDate anyDate(const QString &text, const QLocale &locale, int currentYear)
     }
     if (const QDate d = byWrittenForm(t, locale); d.isValid())
         return d;
-    if (const QDate d = writtenDate(t, locale, currentYear); d.isValid())
+    if (const QDate d = writtenDate(t, locale, today); d.isValid())
         return d;
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     if (const QRegularExpressionMatch m = iso.match(t); m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     // As people write it by hand: one-digit day or month, two-digit year.
-    return numeric(t, shortFormat, currentYear);
+    return numeric(t, shortFormat, today);
 }
 
 } // namespace
 
-QDate date(const QString &text, const QLocale &locale, int currentYear)
+QDate date(const QString &text, const QLocale &locale, const QDate &today)
 {
-    const QDate d = anyDate(text, locale, currentYear);
+    const QDate d = anyDate(text, locale, today);
     return d >= QDate(1, 1, 1) && d <= QDate(9999, 12, 31) ? d : QDate();
 }
 

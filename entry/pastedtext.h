@@ -21,7 +21,7 @@ namespace pasted {
 // French written form ("14 juillet 1990"), ISO 8601 (YYYY-MM-DD), or
 // numbers in the short form's order (numeric). Invalid for any other text
 // and for a date outside 0001-01-01 .. 9999-12-31.
-QDate date(const QString &text, const QLocale &locale, int currentYear);
+QDate date(const QString &text, const QLocale &locale, const QDate &today);
 
 // A pasted time: `format` in ASCII digits, or a time as people write it
 // (commonTime).
@@ -44,18 +44,19 @@ QString asciiDigits(const QString &text);
 // contradicts the date makes it invalid.
 QDate byNames(const QString &text, const QString &format, const QLocale &locale);
 
-// `text` in a `format` whose year is "yy": two digits are the latest year
-// with those digits that is not after `currentYear`; four are read as they
-// stand. Invalid for any other text.
-QDate withFullYear(const QString &text, const QString &format, const QLocale &locale, int currentYear);
+// `text` in a `format` whose year is "yy": two digits give the latest date
+// with those digits that is not after `today` ("01/06/27" on 03/01/2027 is
+// 1 June 1927); four are read as they stand. Invalid for any other text.
+QDate withFullYear(const QString &text, const QString &format, const QLocale &locale, const QDate &today);
 
-// The latest year ending in `lastTwo` (0..99) that is not after `currentYear`.
-int latestYear(int lastTwo, int currentYear);
+// The latest date on `month`/`day` of a year ending in `lastTwo` (0..99)
+// that is not after `today`; invalid where no year 1 .. 9999 has one.
+QDate latestDate(int lastTwo, int month, int day, const QDate &today);
 
 // Day, month and year as numbers in the order `format` gives them, with any
 // separator: one or two digits for the day and the month, two (read as
 // withFullYear reads them) or four for the year. "2.3.88", "14/07/90".
-QDate numeric(const QString &text, const QString &format, int currentYear);
+QDate numeric(const QString &text, const QString &format, const QDate &today);
 
 // A date as people write it with the month's name, in any locale with the
 // locale's, French or English names: the day first ("14 juillet 1990",
@@ -64,7 +65,7 @@ QDate numeric(const QString &text, const QString &format, int currentYear);
 // ("juil", "sept.", "aout", "aoû"), a year of four digits or two (read as
 // withFullYear reads them), a weekday before it that must agree
 // ("samedi, 14 juillet 1990"). Invalid for any other text.
-QDate writtenDate(const QString &text, const QLocale &locale, int currentYear);
+QDate writtenDate(const QString &text, const QLocale &locale, const QDate &today);
 
 // The times people write: "9:31" and "09:31" (no seconds), "10h30" and
 // "10h", "8:30:15 PM" with AM/PM or the locale's own words, before or after.

@@ -220,7 +220,7 @@ void TestEntry::pastedDates()
     QFETCH(QString, locale);
     QFETCH(QString, pasted);
     QFETCH(QDate, expected);
-    QCOMPARE(pasted::date(pasted, QLocale(locale), 2026), expected);
+    QCOMPARE(pasted::date(pasted, QLocale(locale), QDate(2026, 12, 15)), expected);
 }
 
 // A date with its time after it: the date's text and the time apart.

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolTip>
+
+#include <type_traits>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +55,9 @@ struct Shown {
         QLocale::setDefault(QLocale(locale));
         edit = new Edit(&window);
         QLocale::setDefault(QLocale::c());
+        // A pasted two-digit year is placed by this day, not the machine's.
+        if constexpr (std::is_same_v<Edit, TDateEdit>)
+            edit->setToday([] { return QDate(2026, 12, 15); });
         (new QVBoxLayout(&window))->addWidget(edit);
         window.show();
         window.activateWindow();
@@ -396,6 +401,7 @@ void TestInputs::commonPastes()
     TDateEdit dateEdit;
     TTimeEdit timeEdit;
     QLocale::setDefault(QLocale::c());
+    dateEdit.setToday([] { return QDate(2026, 12, 15); });
     dateEdit.setDate(QDate(2000, 1, 1));
     timeEdit.setTime(QTime(1, 2, 3));
     QCOMPARE(dateEdit.pasteText(pasted), date != QDate(2000, 1, 1));

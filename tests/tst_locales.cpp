@@ -61,7 +61,7 @@ void TestLocales::followsLocale()
     QCOMPARE(loc.toTime(timePart, statustext::timeFormat(loc)).toString(QStringLiteral("HH:mm:ss")),
              QStringLiteral("14:30:10"));
     for (const QString &zone : {QStringLiteral("UTC"), QStringLiteral("GMT"),
-                                QTimeZone::systemTimeZone().abbreviation(QDateTime::currentDateTime())})
+                                QTimeZone::systemTimeZone().abbreviation(now)})
         QVERIFY2(!status.contains(zone), qPrintable(status));
 
     auto *date = child<QDateEdit>(form.get(), "Datepiker");

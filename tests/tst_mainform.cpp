@@ -92,7 +92,8 @@ void TestMainForm::init()
 
 void TestMainForm::startUpValues()
 {
-    const QDate today = QDate::currentDate();
+    // A day that is not the machine's: the inputs start at the window's clock.
+    const QDate today(2031, 3, 9);
     auto now = std::make_shared<Moment>(moment(QDateTime(today, QTime(14, 30, 10))));
     auto form = makeForm(now);
     QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->date(), today);

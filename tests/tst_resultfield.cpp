@@ -55,6 +55,9 @@ private:
 };
 
 // A result field showing "Cancer" in a shown window of its own.
+// The day a pasted two-digit year is placed by: never the machine's.
+const auto fixedToday = [] { return QDate(2026, 12, 15); };
+
 struct ShownField {
     QWidget window;
     TStyledCustomEdit *field = new TStyledCustomEdit(&window);
@@ -172,6 +175,7 @@ void TestResultField::inputCopyAndPaste()
     TDateEdit date;
     TTimeEdit time;
     QLocale::setDefault(QLocale::c());
+    date.setToday(fixedToday);
     date.setDate(QDate(1985, 3, 12));
     time.setTime(QTime(16, 14, 0));
 
@@ -237,6 +241,7 @@ void TestResultField::pasteForms()
     QLocale::setDefault(QLocale(locale));
     TDateEdit date;
     QLocale::setDefault(QLocale::c());
+    date.setToday(fixedToday);
     date.setDate(QDate(2000, 1, 1));
     QApplication::clipboard()->setText(pasted);
     // By the menu's Coller and by Ctrl+V alike.
@@ -375,6 +380,7 @@ void TestResultField::calendarFromKeyboard()
     QFETCH(int, modifiers);
     QWidget window;
     auto *date = new TDateEdit(&window);
+    date->setToday(fixedToday);
     date->setDate(QDate(1990, 7, 15));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -430,6 +436,7 @@ void TestResultField::inputsReadTheirOwnTextInEveryLocale()
         TDateEdit date;
         TTimeEdit clock;
         QLocale::setDefault(QLocale::c());
+        date.setToday(fixedToday);
         date.setDate(day);
         clock.setTime(time);
         const QString dateText = date.text(), timeText = clock.text();
@@ -449,27 +456,38 @@ void TestResultField::twoDigitYears_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<QDate>("result");
-    QTest::newRow("en_US 24 is 2024") << "en_US" << "7/14/24" << QDate(2024, 7, 14);
-    QTest::newRow("en_US 26 is this year") << "en_US" << "1/2/26" << QDate(2026, 1, 2);
-    QTest::newRow("en_US 27 is 1927") << "en_US" << "1/2/27" << QDate(1927, 1, 2);
-    QTest::newRow("en_US 29 Feb 00") << "en_US" << "2/29/00" << QDate(2000, 2, 29);
-    QTest::newRow("en_US four digits") << "en_US" << "7/14/1924" << QDate(1924, 7, 14);
-    QTest::newRow("de_DE") << "de_DE" << "14.07.24" << QDate(2024, 7, 14);
-    QTest::newRow("es_ES") << "es_ES" << "14/7/24" << QDate(2024, 7, 14);
-    QTest::newRow("it_IT") << "it_IT" << "14/07/99" << QDate(1999, 7, 14);
-    QTest::newRow("en_US impossible day") << "en_US" << "2/30/24" << QDate();
+    const QDate dec2026(2026, 12, 15), jan2027(2027, 1, 3);
+    QTest::newRow("en_US 24 is 2024") << "en_US" << "7/14/24" << dec2026 << QDate(2024, 7, 14);
+    QTest::newRow("en_US 26 is this year") << "en_US" << "1/2/26" << dec2026 << QDate(2026, 1, 2);
+    QTest::newRow("en_US 27 is 1927") << "en_US" << "1/2/27" << dec2026 << QDate(1927, 1, 2);
+    QTest::newRow("en_US 29 Feb 00") << "en_US" << "2/29/00" << dec2026 << QDate(2000, 2, 29);
+    QTest::newRow("en_US four digits") << "en_US" << "7/14/1924" << dec2026 << QDate(1924, 7, 14);
+    QTest::newRow("de_DE") << "de_DE" << "14.07.24" << dec2026 << QDate(2024, 7, 14);
+    QTest::newRow("es_ES") << "es_ES" << "14/7/24" << dec2026 << QDate(2024, 7, 14);
+    QTest::newRow("it_IT") << "it_IT" << "14/07/99" << dec2026 << QDate(1999, 7, 14);
+    QTest::newRow("en_US impossible day") << "en_US" << "2/30/24" << dec2026 << QDate();
+    // The date, not the year alone, is not after today.
+    QTest::newRow("fr_FR yesterday") << "fr_FR" << "02/01/27" << jan2027 << QDate(2027, 1, 2);
+    QTest::newRow("fr_FR today") << "fr_FR" << "03/01/27" << jan2027 << QDate(2027, 1, 3);
+    QTest::newRow("fr_FR tomorrow is a century back") << "fr_FR" << "04/01/27" << jan2027 << QDate(1927, 1, 4);
+    QTest::newRow("fr_FR June to come") << "fr_FR" << "01/06/27" << jan2027 << QDate(1927, 6, 1);
+    QTest::newRow("en_US 29 Feb to come, 1900 has none") << "en_US" << "2/29/00" << QDate(2000, 1, 15)
+                                                        << QDate(1600, 2, 29);
 }
 
 void TestResultField::twoDigitYears()
 {
     QFETCH(QString, locale);
     QFETCH(QString, pasted);
+    QFETCH(QDate, today);
     QFETCH(QDate, result);
     QLocale::setDefault(QLocale(locale));
     TDateEdit date;
     QLocale::setDefault(QLocale::c());
-    QCOMPARE(date.dateFromText(pasted, 2026), result);
+    date.setToday(fixedToday);
+    QCOMPARE(date.dateFromText(pasted, today), result);
 }
 
 // Every locale whose short date writes two digits of the year: its own
@@ -485,9 +503,10 @@ void TestResultField::twoDigitYearsInEveryLocale()
         QLocale::setDefault(loc);
         TDateEdit date;
         QLocale::setDefault(QLocale::c());
+        date.setToday(fixedToday);
         for (const QDate day : {QDate(2024, 7, 14), QDate(1927, 1, 2), QDate(2000, 2, 29)}) {
             const QString text = loc.toString(day, format);
-            if (date.dateFromText(text, 2026) != day)
+            if (date.dateFromText(text, QDate(2026, 12, 15)) != day)
                 failures << loc.name() + QLatin1Char(' ') + text;
         }
         ++checked;

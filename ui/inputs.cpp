@@ -136,21 +136,21 @@ QDate TDateEdit::ownDate(const QString &text) const
     return d.isValid() && textFromDateTime(d).compare(text, Qt::CaseInsensitive) == 0 ? d.date() : QDate();
 }
 
-QDate TDateEdit::dateFromText(const QString &text, int currentYear) const
+QDate TDateEdit::dateFromText(const QString &text, const QDate &today) const
 {
     if (const QDate own = ownDate(text.trimmed()); own.isValid())
         return own;
-    return pasted::date(text, locale(), currentYear);
+    return pasted::date(text, locale(), today);
 }
 
 bool TDateEdit::pasteText(const QString &text, QString *said)
 {
-    const int year = m_currentYear();
-    QDate d = dateFromText(text, year);
+    const QDate today = m_today();
+    QDate d = dateFromText(text, today);
     std::optional<QTime> time;
     if (!d.isValid()) {
         if (const std::optional<pasted::DateWithTime> both = pasted::withTime(text, locale())) {
-            d = dateFromText(both->date, year);
+            d = dateFromText(both->date, today);
             time = both->time;
         }
     }

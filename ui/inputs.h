@@ -29,9 +29,9 @@ public:
 
     // A pasted date: the form the input shows (what its Copier gives), or
     // any form pasted::date reads; an invalid date for any other text. A
-    // two-digit year is the latest year with those digits that is not
-    // after `currentYear`.
-    QDate dateFromText(const QString &text, int currentYear) const;
+    // two-digit year gives the latest date with those digits that is not
+    // after `today`.
+    QDate dateFromText(const QString &text, const QDate &today) const;
     // Sets the date read from `text`; any other text changes nothing. With
     // `said`, what a screen reader is told: the date shown, and the time
     // that came with it.
@@ -43,9 +43,9 @@ public:
     // The width that shows the widest date of the display format whole.
     int widestDateWidth() const;
 
-    // The year a pasted two-digit year is placed by: the window's clock's
+    // The day a pasted two-digit year is placed by: the window's clock's
     // (the system's until it is set).
-    void setCurrentYear(std::function<int()> currentYear) { m_currentYear = std::move(currentYear); }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
 signals:
     // A date pasted with its time ("14/07/1990 08:30"): the time, for the
@@ -74,7 +74,7 @@ private:
     void nextPart();
 
     entry::DateTyping m_typing;
-    std::function<int()> m_currentYear = [] { return QDate::currentDate().year(); };
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
 
 // The birth time input, shown as HH:mm:ss.

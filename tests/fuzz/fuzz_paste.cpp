@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QLocale &locale = locales()[(data[0] | data[1] << 8) % static_cast<int>(locales().size())];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
-    if (const QDate d = pasted::date(text, locale, 2026); d.isValid() && (d < QDate(1, 1, 1) || d > QDate(9999, 12, 31)))
+    if (const QDate d = pasted::date(text, locale, QDate(2026, 12, 15)); d.isValid() && (d < QDate(1, 1, 1) || d > QDate(9999, 12, 31)))
         std::abort();
     if (const QTime t = pasted::time(text, QStringLiteral("HH:mm:ss"), locale); !t.isNull() && !t.isValid())
         std::abort();
