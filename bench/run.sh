@@ -21,7 +21,7 @@ runs=${RUNS:-5} idle=${IDLE:-60} settle=${SETTLE:-3}
 build=$root/build-bench
 base_build=$root/build-bench-base
 if [ -z "${TALVIRA_XVFB:-}" ]; then
-  "$root/scripts/install-deps.sh"
+  "$root/scripts/install-deps.sh" --test
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$build" -j"$(nproc)" --target talvira talvira-floor talvira-floor-window \
     talvira-refresh-bench >/dev/null

@@ -11,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 duration=${DURATION:-600} interval=${INTERVAL:-30}
 if [ -z "${TALVIRA_XVFB:-}" ]; then
-  "$root/scripts/install-deps.sh"
+  "$root/scripts/install-deps.sh" --test
   "$root/scripts/build.sh" >/dev/null
   TALVIRA_XVFB=1 SCREEN=1024x768x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
 fi

@@ -12,7 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --test
 build=${TALVIRA_BUILDS:-$root}/build-fuzz
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTALVIRA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null

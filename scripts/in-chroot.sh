@@ -21,7 +21,7 @@ chroots=${TALVIRA_CHROOTS:-/var/tmp/talvira-chroots}
 mirror=${TALVIRA_MIRROR:-http://deb.debian.org/debian}
 dir=$chroots/$suite
 [ "$(id -u)" -eq 0 ] || { echo "in-chroot.sh: needs root (chroot, mount)" >&2; exit 1; }
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --test
 
 make_chroot() {
   local tmp=$dir.partial script=/usr/share/debootstrap/scripts/$suite

@@ -4,17 +4,22 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Installs the Debian packages listed in debian-packages.txt that are missing
-# (with --tools, those of the generators too).
+# Installs the Debian packages listed in debian-packages.txt that are
+# missing: those that building and running need, with --test the tests'
+# too, with --tools the generators' and the tests'.
 # Quick when everything is there already: apt is only called for what lacks.
+# It says in one line what it installs; apt's own output goes to a log,
+# shown only where the install fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# --tools: also the generators' packages (the lines marked "tools:").
-if [ "${1:-}" = --tools ]; then
-  mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt" | sed 's/^tools: //')
-else
-  mapfile -t wanted < <(grep -v -E '^\s*(#|$|tools:)' "$here/debian-packages.txt")
-fi
+case "${1:-}" in
+  "") marks='' purpose='to build and run Talvira' ;;
+  --test) marks='test' purpose='to build, run and test Talvira' ;;
+  --tools) marks='test|tools' purpose="to build, run and test Talvira and run its generators" ;;
+  *) echo "usage: install-deps.sh [--test | --tools]" >&2; exit 2 ;;
+esac
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt" |
+  { if [ -n "$marks" ]; then sed -E "s/^($marks): //"; else cat; fi; } | grep -v -E '^[a-z]+: ')
 missing=()
 # Installed, or provided by an installed package (a Node.js build that
 # carries its own npm provides "npm").
@@ -29,6 +34,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 [ "$(id -u)" -eq 0 ] || as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "Installing ${#missing[@]} Debian packages $purpose, with what they need: ${missing[*]}"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${as_root[@]}" apt-get update -qq && "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "install-deps.sh: the install failed (apt's last lines above)" >&2
+  exit 1
+fi

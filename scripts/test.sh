@@ -30,7 +30,7 @@ esac
 log=$(mktemp)
 trap 'status=$?; rm -f "$log"; finish $status' EXIT
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --test
 "$root/scripts/build.sh" "$builds/build" -DTALVIRA_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 (cd "$builds/build" && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log" || true

@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${TALVIRA_XVFB:-}" ]; then
-  "$root/scripts/install-deps.sh"
+  "$root/scripts/install-deps.sh" --test
   "$root/scripts/build.sh"
   cmake --build "$root/build" --target talvira-screenshots >/dev/null
   TALVIRA_XVFB=1 SCREEN=1920x1080x24 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
