@@ -213,8 +213,11 @@ bool TMainForm::readsAtChosenMoment() const
 
 Moment TMainForm::readingMoment() const
 {
+    // Live, the rows are read at the second the status bar shows: a count
+    // to go would otherwise drop the clock's milliseconds and show a
+    // second twice.
     if (!readsAtChosenMoment())
-        return m_env.now();
+        return m_env.now().wholeSecond();
     const QTime t = m_list->timeInput(TResultList::At)->time();
     return reading::momentOf(m_list->dateInput(TResultList::At)->date(), QTime(t.hour(), t.minute(), t.second()));
 }
@@ -255,7 +258,7 @@ void TMainForm::onTick()
     // Live, they are read at the moment the status bar shows: the clock is
     // read once a second.
     if (!readsAtChosenMoment())
-        readAt(now);
+        readAt(now.wholeSecond());
 }
 
 void TMainForm::refresh()

@@ -90,6 +90,8 @@ public:
     constexpr std::int64_t msOfDay() const { return m_ms - day() * MillisecondsPerDay; }
     CivilDate date() const { return CivilFromDays(day()); }
     TimeFields time() const;
+    // The start of its second: the moment a clock showing seconds shows.
+    constexpr Moment wholeSecond() const { return Moment(m_ms - (m_ms % 1000 + 1000) % 1000); }
 
     friend constexpr bool operator==(Moment a, Moment b) { return a.m_ms == b.m_ms; }
     friend constexpr bool operator!=(Moment a, Moment b) { return a.m_ms != b.m_ms; }

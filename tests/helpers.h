@@ -92,7 +92,9 @@ inline QString checkFields(QObject *form, const QDateTime &now)
     const QDate b = child<QDateEdit>(form, "Datepiker")->date();
     const QTime t = child<QTimeEdit>(form, "TimePicker")->time();
     const QDateTime birth(b, t, QTimeZone::utc());
-    const qint64 ms = std::abs(birth.msecsTo(QDateTime(now.date(), now.time(), QTimeZone::utc())));
+    // The counts are read at the second the status bar shows.
+    const QTime shown(now.time().hour(), now.time().minute(), now.time().second());
+    const qint64 ms = std::abs(birth.msecsTo(QDateTime(now.date(), shown, QTimeZone::utc())));
     const int sign = expected::signNumber(b);
     const auto chineseSign = expectedChinese(b);
     const QList<QPair<const char *, QString>> expected{

@@ -486,12 +486,13 @@ void TestInputs::partsNamedAndValued_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("day") << false << 1 << "jour" << "16";
-    QTest::newRow("month") << false << 2 << "mois" << "décembre";
-    QTest::newRow("year") << false << 3 << "année" << "2026";
-    QTest::newRow("hours") << true << 0 << "heures" << "08";
-    QTest::newRow("minutes") << true << 1 << "minutes" << "05";
-    QTest::newRow("seconds") << true << 2 << "secondes" << "09";
+    QTest::addColumn<int>("number"); // the part's value as a number
+    QTest::newRow("day") << false << 1 << "jour" << "16" << 16; // a Wednesday: not 3
+    QTest::newRow("month") << false << 2 << "mois" << "décembre" << 12;
+    QTest::newRow("year") << false << 3 << "année" << "2026" << 2026;
+    QTest::newRow("hours") << true << 0 << "heures" << "08" << 8;
+    QTest::newRow("minutes") << true << 1 << "minutes" << "05" << 5;
+    QTest::newRow("seconds") << true << 2 << "secondes" << "09" << 9;
 }
 
 void TestInputs::partsNamedAndValued()
@@ -500,6 +501,7 @@ void TestInputs::partsNamedAndValued()
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(QString, value);
+    QFETCH(int, number);
     Shown<TDateEdit> dates(QStringLiteral("fr_FR"));
     Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
     dates.edit->setDate(QDate(2026, 12, 16)); // a Wednesday
@@ -509,6 +511,8 @@ void TestInputs::partsNamedAndValued()
     QVERIFY(part && part->isValid());
     QCOMPARE(part->text(QAccessible::Name), name);
     QCOMPARE(part->text(QAccessible::Value), value);
+    QCOMPARE(part->textInterface()->text(0, part->textInterface()->characterCount()), value);
+    QCOMPARE(part->valueInterface()->currentValue().toInt(), number);
 }
 
 QTEST_MAIN(TestInputs)

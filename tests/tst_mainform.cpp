@@ -74,6 +74,7 @@ private slots:
     void ageAtChosenMoment_data();
     void ageAtChosenMoment();
     void chosenMomentHoldsStill();
+    void countdownShowsEachSecondOnce();
 
 private:
     QStringList m_boxes;
@@ -321,12 +322,18 @@ void TestMainForm::statusText()
 void TestMainForm::accessibleNames()
 {
     auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
-    // Each row's control by the name the table gives it; the buttons.
-    for (const TResultList::Row &row : rows::List) {
-        if (row.name)
-            QCOMPARE(child<QWidget>(form.get(), row.name)->accessibleName(), QString::fromUtf16(row.accessibleName));
-    }
+    // Each control by its name, as written here: not from the window's
+    // own table of rows, which a wrong name would pass.
     const QList<QPair<const char *, const char *>> names{
+        {"Datepiker", "Date de naissance"}, {"TimePicker", "Heure de naissance"},
+        {"AtDatePicker", "Date de calcul"}, {"AtTimePicker", "Heure de calcul"},
+        {"lblYear", "Années"}, {"lblMonth", "Mois"}, {"lblWeek", "Semaines"}, {"lblDay", "Jours"},
+        {"lblHour", "Heures"}, {"lblMinute", "Minutes"}, {"lblSecond", "Secondes"},
+        {"lblExactAge", "Âge exact"}, {"lblNextBirthday", "Prochain anniversaire"}, {"lblNextMilestone", "Prochain cap"},
+        {"lblSign", "Signe astrologique"}, {"lblElement", "Élément astrologique"}, {"imgSymbol", "Symbole astrologique"},
+        {"lblChineseSign", "Signe chinois"}, {"lblChineseElement", "Élément chinois"}, {"lblLunarDate", "Date lunaire"},
+        {"lblLunarBirthday", "Anniversaire lunaire"}, {"lblIndian", "Signe amérindien"},
+        {"lblStone", "Pierre de naissance"}, {"lblLifePath", "Chemin de vie"}, {"lblPersonnalYear", "Année perso"},
         {"cmdAbout", "À propos"}, {"SpeedButton1", "À propos"}, {"SpeedButton2", "Retour"}};
     for (const auto &[object, name] : names)
         QCOMPARE(child<QWidget>(form.get(), object)->accessibleName(), QString::fromUtf8(name));
@@ -906,6 +913,43 @@ void TestMainForm::chosenMomentHoldsStill()
     child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
     QCOMPARE(atTime->time(), QTime(9, 0));
     QCOMPARE(at->date(), QDate(2026, 12, 18));
+}
+
+// A birth to come counts down each second once, read at the second the
+// status bar shows (the tick fires a few ms after it), and agrees with the
+// same second chosen in "Âge à la date du", seconds included.
+void TestMainForm::countdownShowsEachSecondOnce()
+{
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 15, 8, 29, 55, 5));
+    auto form = makeForm(now);
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(2026, 12, 15));
+    child<QTimeEdit>(form.get(), "TimePicker")->setTime(QTime(8, 30));
+    const struct {
+        int second;
+        const char *seconds, *status;
+    } ticks[] = {{56, "4", "08:29:56"}, {57, "3", "08:29:57"}, {58, "2", "08:29:58"},
+                 {59, "1", "08:29:59"}, {60, "0", "08:30:00"}, {61, "1", "08:30:01"}};
+    for (const auto &tick : ticks) {
+        *now = MomentAt(2026, 12, 15, 8, 29 + tick.second / 60, tick.second % 60, 5);
+        form->onTick();
+        QVERIFY2(child<QLabel>(form.get(), "lblStatusText")->text().contains(QLatin1String(tick.status)), tick.status);
+        QCOMPARE(field(form.get(), "lblSecond"), QString::fromLatin1(tick.seconds));
+    }
+    // The same second, chosen: the same count.
+    *now = MomentAt(2026, 12, 15, 8, 29, 56, 5);
+    form->onTick();
+    const QStringList live = ageCounts(form.get());
+    child<QCheckBox>(form.get(), "chkAtDate")->setChecked(true);
+    child<QTimeEdit>(form.get(), "AtTimePicker")->setTime(QTime(8, 29, 56));
+    QCOMPARE(ageCounts(form.get()), live);
+    QCOMPARE(field(form.get(), "lblSecond"), QStringLiteral("4"));
+    // A chosen moment keeps its seconds: at 09:05:07 after a birth at
+    // 09:00:00, 307 seconds.
+    child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(2000, 1, 1));
+    child<QTimeEdit>(form.get(), "TimePicker")->setTime(QTime(9, 0));
+    child<QDateEdit>(form.get(), "AtDatePicker")->setDate(QDate(2000, 1, 1));
+    child<QTimeEdit>(form.get(), "AtTimePicker")->setTime(QTime(9, 5, 7));
+    QCOMPARE(field(form.get(), "lblSecond"), QStringLiteral("307"));
 }
 
 int main(int argc, char **argv)

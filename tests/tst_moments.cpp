@@ -43,6 +43,19 @@ void TestMoments::everyDayAgreesWithQDate()
         if (n != d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1 || !(CivilFromDays(n) == c)
             || DayOfWeek(c) != d.dayOfWeek())
             QFAIL(qPrintable(QStringLiteral("day number ") + d.toString(Qt::ISODate)));
+        // Each month's length, and no day past it.
+        if (d.day() == 1) {
+            if (DaysInMonth(d.year(), d.month()) != d.daysInMonth())
+                QFAIL(qPrintable(QStringLiteral("length of ") + d.toString(u"yyyy-MM")));
+            bool refused = false;
+            try {
+                MomentAt(d.year(), d.month(), d.daysInMonth() + 1, 0, 0, 0, 0);
+            } catch (const EConvertError &) {
+                refused = true;
+            }
+            if (!refused)
+                QFAIL(qPrintable(QStringLiteral("a day past the end of ") + d.toString(u"yyyy-MM")));
+        }
         if (d.day() == 1 && d.month() == 1 && d.year() % 400 == 0)
             QCOMPARE(MomentToMilliseconds(m), (d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1) * MillisecondsPerDay);
     }

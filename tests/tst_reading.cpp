@@ -653,6 +653,11 @@ void TestReading::keptEqualsFresh_data()
     clocks = {at(2027, 7, 16), at(2027, 7, 15, 8, 29, 59), at(2022, 3, 23, 10, 16, 41), at(2022, 3, 23, 10, 16, 39),
               at(1990, 7, 15, 8, 29, 59), at(1990, 7, 15, 8, 30), at(1, 1, 1)};
     QTest::newRow("back") << same(born, clocks.size()) << clocks;
+    // A birth to come over its time of day: the day rows turn just after it.
+    const QDateTime ahead = at(2030, 6, 15, 8, 30);
+    clocks = seconds(at(2030, 6, 13, 8, 29, 58), 4) + seconds(at(2030, 6, 14, 8, 29, 58), 4)
+        + seconds(at(2030, 6, 15, 8, 29, 58), 4);
+    QTest::newRow("a birth to come, over its time of day") << same(ahead, clocks.size()) << clocks;
     const QList<QDateTime> births{born, born.addSecs(60), at(2000, 2, 29), at(2030, 1, 1), born};
     QTest::newRow("another birth, the clock still") << births << same(at(2026, 12, 17, 10), births.size());
 }
