@@ -362,7 +362,10 @@ QDate byWrittenForm(const QString &text, const QLocale &locale)
 
 QDate anyDate(const QString &text, const QLocale &locale, const QDate &today)
 {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
+    // As a French sentence gives it: "le 14 juillet 1990".
+    static const QRegularExpression article(QStringLiteral("^le\\s+(?=\\S)"), QRegularExpression::CaseInsensitiveOption);
+    t.remove(article);
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     // Qt would put a two-digit year in the 1900s.
     if (shortFormat.contains(u"yy"_s) && !shortFormat.contains(u"yyy"_s)) {
@@ -380,8 +383,12 @@ QDate anyDate(const QString &text, const QLocale &locale, const QDate &today)
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     if (const QRegularExpressionMatch m = iso.match(t); m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    // As people write it by hand: one-digit day or month, two-digit year.
-    return numeric(t, shortFormat, today);
+    // As people write it by hand: one-digit day or month, two-digit year;
+    // in the locale's order, else in the French one, which every locale
+    // reads ("14/07/1990" in en_US).
+    if (const QDate d = numeric(t, shortFormat, today); d.isValid())
+        return d;
+    return numeric(t, QLocale(QLocale::French, QLocale::France).dateFormat(QLocale::ShortFormat), today);
 }
 
 } // namespace
@@ -394,12 +401,32 @@ QDate date(const QString &text, const QLocale &locale, const QDate &today)
 
 std::optional<DateWithTime> withTime(const QString &text, const QLocale &locale)
 {
-    // The time is the last word, or the last two ("8:30 PM").
-    const QStringList words = text.simplified().split(u' ');
-    for (qsizetype n = 1; n <= 2 && n < words.size(); ++n) {
-        const QTime t = commonTime(words.mid(words.size() - n).join(u' '), locale);
-        if (t.isValid())
-            return DateWithTime{words.mid(0, words.size() - n).join(u' '), t};
+    const QString t = text.simplified();
+    // ISO 8601's date and time, joined by its T: 1990-07-14T08:30:00.
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})T(\\d{2}:\\d{2}(?::\\d{2})?)$"));
+    if (const QRegularExpressionMatch m = iso.match(asciiDigits(t)); m.hasMatch()) {
+        const QTime time = QTime::fromString(m.captured(2), m.capturedLength(2) == 5 ? u"HH:mm"_s : u"HH:mm:ss"_s);
+        return time.isValid() ? std::optional(DateWithTime{m.captured(1), time}) : std::nullopt;
+    }
+    // The time is the last word, or the last two or three ("8:30 PM",
+    // "8 h 30"), after a comma, a dash or "à" ("14 juillet 1990 à 08h30",
+    // "14/07/1990, 08:30").
+    static const QStringList joiners{u"à"_s, u"a"_s, u"at"_s, u"-"_s, u"\u2013"_s};
+    QStringList words = t.split(u' ');
+    for (qsizetype n = 1; n <= 3 && n < words.size(); ++n) {
+        const QTime time = commonTime(words.mid(words.size() - n).join(u' '), locale);
+        if (!time.isValid())
+            continue;
+        QStringList date = words.mid(0, words.size() - n);
+        if (joiners.contains(date.last(), Qt::CaseInsensitive))
+            date.removeLast();
+        if (date.isEmpty())
+            return std::nullopt;
+        if (date.last().endsWith(u','))
+            date.last().chop(1);
+        if (date.last().isEmpty())
+            return std::nullopt;
+        return DateWithTime{date.join(u' '), time};
     }
     return std::nullopt;
 }

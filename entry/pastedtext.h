@@ -28,8 +28,9 @@ QDate date(const QString &text, const QLocale &locale, const QDate &today);
 QTime time(const QString &text, const QString &format, const QLocale &locale);
 
 // A date with its time after it ("14/07/1990 08:30", "July 14, 1990 8:30
-// PM"): the date's text and the time (a time commonTime reads), or nothing
-// where the text does not end in one.
+// PM", "14 juillet 1990 à 08h30", "14/07/1990, 8 h 30", ISO 8601's
+// "1990-07-14T08:30:00"): the date's text and the time (a time commonTime
+// reads), or nothing where the text does not end in one.
 struct DateWithTime {
     QString date;
     QTime time;

@@ -206,6 +206,9 @@ void TestEntry::pastedDates_data()
     row("en_US", u"7/4/1976"_s, QDate(1976, 7, 4));
     row("ar_EG", u"١٤/٧/١٩٩٠"_s, QDate(1990, 7, 14));
     row("fr_FR", u"1990-07-14"_s, QDate(1990, 7, 14));
+    row("fr_FR", u"le 14 juillet 1990"_s, QDate(1990, 7, 14));
+    row("en_US", u"le 14/07/1990"_s, QDate(1990, 7, 14)); // French forms in every locale
+    row("fr_FR", u"01/06/27"_s, QDate(1927, 6, 1)); // June 2027 is after today
     row("fr_FR", u"  1990-07-14  "_s, QDate(1990, 7, 14));
     // Refused.
     row("fr_FR", u"31/02/90"_s, QDate());
@@ -234,6 +237,22 @@ void TestEntry::pastedWithTime_data()
     QTest::newRow("seconds") << "fr_FR" << "14/07/1990 08:30:15" << "14/07/1990" << QTime(8, 30, 15);
     QTest::newRow("written, 10h30") << "fr_FR" << "14 juillet 1990 10h30" << "14 juillet 1990" << QTime(10, 30);
     QTest::newRow("PM in two words") << "en_US" << "July 14, 1990 8:30 PM" << "July 14, 1990" << QTime(20, 30);
+    // As French people write a date with its time, in every locale.
+    for (const char *locale : {"fr_FR", "en_US", "de_DE"}) {
+        const auto row = [locale](const char *name, const QString &pasted, const QString &date, QTime time) {
+            QTest::addRow("%s: %s", locale, name) << QString::fromLatin1(locale) << pasted << date << time;
+        };
+        row("à before the time", u"14 juillet 1990 à 08h30"_s, u"14 juillet 1990"_s, QTime(8, 30));
+        row("a before the time", u"14 juillet 1990 a 8:30"_s, u"14 juillet 1990"_s, QTime(8, 30));
+        row("a comma", u"14/07/1990, 08:30"_s, u"14/07/1990"_s, QTime(8, 30));
+        row("8 h 30", u"14/07/1990 8 h 30"_s, u"14/07/1990"_s, QTime(8, 30));
+        row("à 8 h", u"samedi 14 juillet 1990 à 8 h"_s, u"samedi 14 juillet 1990"_s, QTime(8, 0));
+        row("a dash", u"14.07.1990 - 17:45:30"_s, u"14.07.1990"_s, QTime(17, 45, 30));
+        row("ISO 8601", u"1990-07-14T08:30:00"_s, u"1990-07-14"_s, QTime(8, 30));
+        row("ISO 8601 without seconds", u"1990-07-14T08:30"_s, u"1990-07-14"_s, QTime(8, 30));
+        row("ISO 8601, not a time", u"1990-07-14T25:30"_s, QString(), QTime());
+        row("à alone", u"à 08:30"_s, QString(), QTime());
+    }
     QTest::newRow("no time") << "fr_FR" << "14 juillet 1990" << QString() << QTime();
     QTest::newRow("not a whole time") << "fr_FR" << "14/07/1990 25:00" << QString() << QTime();
 }

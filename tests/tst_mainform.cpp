@@ -28,6 +28,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace moments;
 using namespace Qt::StringLiterals;
@@ -821,6 +822,20 @@ void TestMainForm::pastedDateWithTimeByWindowClock()
     QCOMPARE(date->date(), QDate(2033, 1, 1)); // 1933 by a clock in 2026
     QVERIFY(!date->pasteText(QStringLiteral("14/07/1990 25:00")));
     QCOMPARE(date->date(), QDate(2033, 1, 1));
+    // A date with its time as French people write it, and ISO 8601's.
+    const QList<std::tuple<QString, QDate, QTime>> pastes{
+        {u"14 juillet 1990 à 08h30"_s, QDate(1990, 7, 14), QTime(8, 30)},
+        {u"15/07/1991, 09:45"_s, QDate(1991, 7, 15), QTime(9, 45)},
+        {u"1992-07-16T10:15:30"_s, QDate(1992, 7, 16), QTime(10, 15, 30)}};
+    for (const auto &[text, day, at] : pastes) {
+        QVERIFY2(date->pasteText(text), qPrintable(text));
+        QCOMPARE(date->date(), day);
+        QCOMPARE(time->time(), at);
+    }
+    // A two-digit year is placed by the clock's day, not its year alone:
+    // on 1 June 2035, 02/06/35 is a century back.
+    QVERIFY(date->pasteText(QStringLiteral("02/06/35")));
+    QCOMPARE(date->date(), QDate(1935, 6, 2));
 }
 
 void TestMainForm::ageAtChosenMoment_data()

@@ -227,7 +227,7 @@ void TestResultField::pasteForms_data()
     QTest::newRow("ISO") << "fr_FR" << "1990-07-15" << QDate(1990, 7, 15);
     QTest::newRow("ISO year 1") << "fr_FR" << "0001-01-01" << QDate(1, 1, 1);
     QTest::newRow("ISO, impossible day") << "fr_FR" << "1990-02-30" << unchanged;
-    QTest::newRow("ISO with time") << "fr_FR" << "1990-07-15T08:30" << unchanged;
+    QTest::newRow("ISO with time") << "fr_FR" << "1990-07-15T08:30" << QDate(1990, 7, 15);
     QTest::newRow("wrong weekday") << "fr_FR" << "lundi 12 mars 1985" << unchanged;
     QTest::newRow("words") << "fr_FR" << "pas une date" << unchanged;
     QTest::newRow("empty") << "fr_FR" << "" << unchanged;
