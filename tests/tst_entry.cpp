@@ -6,7 +6,7 @@
 // rules alone: no window.
 #include "dateformat.h"
 #include "pastedtext.h"
-#include "typeddate.h"
+#include "typedtext.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -19,6 +19,9 @@ private slots:
     void typed_data();
     void typed();
     void typedDayOutlivesShortMonths();
+    void typedGeneratedDates_data();
+    void typedGeneratedDates();
+    void typedGeneratedTimes();
     void pastedDates_data();
     void pastedDates();
     void pastedWithTime_data();
@@ -33,39 +36,41 @@ private slots:
 
 namespace {
 
-// Keys typed into the parts of `locale`'s long form as the date input moves
-// through them: a complete part moves on to the next, a tab ("\t") moves on
-// by hand. Gives the date and how many parts were left behind.
-std::pair<QDate, int> typeKeys(const QString &locale, const QString &keys, QDate date)
+struct Typed {
+    QDate date;
+    QTime time;
+    int part = 0;    // the part the next key goes to
+    QString refused; // the keys refused, in order
+};
+
+// Keys typed one by one into `format` of `locale` from its first part, as
+// an input hands them over: a tab ("\t") moves on to the next part.
+Typed typeKeys(const QString &locale, const QString &format, const QString &keys, QDate date, QTime time = {})
 {
     const QLocale loc(locale);
-    QList<entry::DatePart> parts;
-    for (const entry::FormatField &f : entry::partFields(loc.dateFormat(QLocale::LongFormat))) {
-        if (!f.isWeekday())
-            parts << (f.text.front() == u'd' ? entry::DatePart::Day
-                      : f.text.front() == u'M' ? entry::DatePart::Month : entry::DatePart::Year);
-    }
-    entry::DateTyping typing;
-    int at = 0;
+    const entry::TypedReader reader(format, loc);
+    entry::KeysTyped typed;
+    Typed out{date, time, 0, {}};
     for (const QChar key : keys) {
-        if (key == u'\t' || at >= parts.size()) {
-            typing.reset();
-            at += key == u'\t';
+        if (key == u'\t') {
+            typed.tab(reader);
+            ++out.part;
             continue;
         }
-        auto step = typing.type(date, parts[at], QString(key), loc);
-        if (!step)
-            continue; // not a typing key: the input's own
-        date = step->date;
-        at += step->complete;
-        if (step->passOn && at < parts.size()) {
-            // The key ended the month's letters: it is the next part's.
-            step = typing.type(date, parts[at], QString(key), loc);
-            date = step->date;
-            at += step->complete;
+        if (const auto read = typed.type(reader, out.part, QString(key), out.date, out.time)) {
+            out.date = read->date;
+            out.time = read->time;
+            out.part = read->part;
+        } else {
+            out.refused += key;
         }
     }
-    return {date, at};
+    return out;
+}
+
+Typed typeDate(const QString &locale, const QString &keys, QDate date)
+{
+    return typeKeys(locale, QLocale(locale).dateFormat(QLocale::LongFormat), keys, date);
 }
 
 } // namespace
@@ -75,52 +80,75 @@ void TestEntry::typed_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QDate>("expected");
-    QTest::addColumn<int>("partsLeft"); // parts the typing moved past, tabs included
-    const auto row = [](const char *name, const char *locale, const QString &keys, QDate expected, int left) {
-        QTest::newRow(name) << QString::fromLatin1(locale) << keys << expected << left;
+    QTest::addColumn<int>("part");        // the part the next key goes to: 0 day, 1 month, 2 year in fr_FR
+    QTest::addColumn<QString>("refused"); // the keys refused
+    const auto row = [](const char *name, const char *locale, const QString &keys, QDate expected, int part,
+                        const QString &refused = {}) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << keys << expected << part << refused;
     };
     // Straight through: each part complete by itself.
-    row("two-digit parts", "fr_FR", u"23041988"_s, QDate(1988, 4, 23), 3);
-    row("one digit that no second can follow", "fr_FR", u"451990"_s, QDate(1990, 5, 4), 3);
-    row("a digit past the limit starts the part anew", "fr_FR", u"35131990"_s, QDate(1990, 3, 5), 3);
+    row("two-digit parts", "fr_FR", u"23041988"_s, QDate(1988, 4, 23), 2);
+    row("one digit that no second can follow", "fr_FR", u"451990"_s, QDate(1990, 5, 4), 2);
+    row("a digit past the limit starts the part anew", "fr_FR", u"35131990"_s, QDate(1990, 3, 5), 2);
     row("a day that could go on waits", "fr_FR", u"3"_s, QDate(2026, 6, 3), 0);
     row("a month that could go on waits", "fr_FR", u"141"_s, QDate(2026, 1, 14), 1);
-    row("29fév2000 with no tab", "fr_FR", u"29fév2000"_s, QDate(2000, 2, 29), 3);
-    row("en_US month first", "en_US", u"741976"_s, QDate(1976, 7, 4), 3);
-    row("en_US month by name", "en_US", u"jul41976"_s, QDate(1976, 7, 4), 3);
-    row("de_DE", "de_DE", u"02mär1988"_s, QDate(1988, 3, 2), 3);
-    row("Arabic digits", "ar_EG", u"٢٣٤١٩٨٨"_s, QDate(1988, 4, 23), 3);
-    // Month letters.
-    row("JUIL in capitals", "fr_FR", u"14JUIL1990"_s, QDate(1990, 7, 14), 3);
-    row("MAI in capitals", "fr_FR", u"14MAI1990"_s, QDate(1990, 5, 14), 3);
-    row("AOU in capitals", "fr_FR", u"14AOU1990"_s, QDate(1990, 8, 14), 3);
-    row("DÉC with its accent", "fr_FR", u"14DÉC"_s, QDate(2026, 12, 14), 2);
-    row("fev without its accent", "fr_FR", u"14fev"_s, QDate(2026, 2, 14), 2);
-    row("jul, the English short form", "fr_FR", u"14jul"_s, QDate(2026, 7, 14), 2);
+    row("29fév2000 with no tab", "fr_FR", u"29fév2000"_s, QDate(2000, 2, 29), 2);
+    row("en_US month first", "en_US", u"741976"_s, QDate(1976, 7, 4), 2);
+    row("en_US month by name", "en_US", u"jul41976"_s, QDate(1976, 7, 4), 2);
+    row("de_DE", "de_DE", u"02mär1988"_s, QDate(1988, 3, 2), 2);
+    row("Arabic digits", "ar_EG", u"٢٣٤١٩٨٨"_s, QDate(1988, 4, 23), 2);
+    // Month letters: the cursor stays while more of the name may come.
+    row("JUIL in capitals", "fr_FR", u"14JUIL1990"_s, QDate(1990, 7, 14), 2);
+    row("MAI in capitals", "fr_FR", u"14MAI1990"_s, QDate(1990, 5, 14), 2);
+    row("AOU in capitals", "fr_FR", u"14AOU1990"_s, QDate(1990, 8, 14), 2);
+    row("DÉC with its accent", "fr_FR", u"14DÉC"_s, QDate(2026, 12, 14), 1);
+    row("fev without its accent", "fr_FR", u"14fev"_s, QDate(2026, 2, 14), 1);
+    row("jul, the English short form", "fr_FR", u"14jul"_s, QDate(2026, 7, 14), 1);
     row("ju is juin, the first that fits", "fr_FR", u"14ju"_s, QDate(2026, 6, 14), 1);
     row("ma is mars, the first that fits", "fr_FR", u"14ma"_s, QDate(2026, 3, 14), 1);
-    // A digit after letters ends the month, the first that fits them, and
-    // goes to the next part.
-    row("ju then the year is juin", "fr_FR", u"14ju1990"_s, QDate(1990, 6, 14), 3);
-    row("jui then the year is juin", "fr_FR", u"14jui1990"_s, QDate(1990, 6, 14), 3);
-    row("ma then the year is mars", "fr_FR", u"14ma1990"_s, QDate(1990, 3, 14), 3);
-    row("a then the year is avril", "fr_FR", u"14a1990"_s, QDate(1990, 4, 14), 3);
-    row("j then the year is janvier", "fr_FR", u"14j1990"_s, QDate(1990, 1, 14), 3);
-    row("m then the year is mars", "fr_FR", u"14m1990"_s, QDate(1990, 3, 14), 3);
-    row("en_US ju then the day", "en_US", u"ju41976"_s, QDate(1976, 6, 4), 3);
-    row("a letter no month takes is dropped", "fr_FR", u"14jx"_s, QDate(2026, 1, 14), 1);
-    row("letters after digits start afresh", "fr_FR", u"141d"_s, QDate(2026, 12, 14), 2);
-    row("a letter in the day is the input's", "fr_FR", u"a"_s, QDate(2026, 6, 30), 0);
+    row("the whole name moves on", "fr_FR", u"14mars"_s, QDate(2026, 3, 14), 2);
+    // A digit after letters ends the month, the first that fits them and
+    // has the day, and goes to the next part.
+    row("ju then the year is juin", "fr_FR", u"14ju1990"_s, QDate(1990, 6, 14), 2);
+    row("jui then the year is juin", "fr_FR", u"14jui1990"_s, QDate(1990, 6, 14), 2);
+    row("31, ju then the year is juillet", "fr_FR", u"31ju1990"_s, QDate(1990, 7, 31), 2);
+    row("ma then the year is mars", "fr_FR", u"14ma1990"_s, QDate(1990, 3, 14), 2);
+    row("a then the year is avril", "fr_FR", u"14a1990"_s, QDate(1990, 4, 14), 2);
+    row("j then the year is janvier", "fr_FR", u"14j1990"_s, QDate(1990, 1, 14), 2);
+    row("m then the year is mars", "fr_FR", u"14m1990"_s, QDate(1990, 3, 14), 2);
+    row("en_US ju then the day", "en_US", u"ju41976"_s, QDate(1976, 6, 4), 2);
+    // A one-digit day ended by a letter or a separator (typed on 3 January 2027).
+    row("1m1990", "fr_FR", u"1m1990"_s, QDate(1990, 3, 1), 2);
+    row("1d1999", "fr_FR", u"1d1999"_s, QDate(1999, 12, 1), 2);
+    row("3/3/1985", "fr_FR", u"3/3/1985"_s, QDate(1985, 3, 3), 2);
+    row("2.3.1988", "fr_FR", u"2.3.1988"_s, QDate(1988, 3, 2), 2);
+    row("1er juillet 1990", "fr_FR", u"1er juillet 1990"_s, QDate(1990, 7, 1), 2);
+    // Separators after a part that moved on by itself are blanks.
+    row("14 juillet 1990", "fr_FR", u"14 juillet 1990"_s, QDate(1990, 7, 14), 2);
+    row("14 juil. 1990", "fr_FR", u"14 juil. 1990"_s, QDate(1990, 7, 14), 2);
+    row("14/07/1990", "fr_FR", u"14/07/1990"_s, QDate(1990, 7, 14), 2);
+    row("de_DE 14. Juli 1990", "de_DE", u"14. Juli 1990"_s, QDate(1990, 7, 14), 2);
+    row("en_US July 14, 1990", "en_US", u"July 14, 1990"_s, QDate(1990, 7, 14), 2);
+    // Refused where typed: the other parts stay.
+    row("a letter no month takes", "fr_FR", u"14jx"_s, QDate(2026, 1, 14), 1, u"x"_s);
+    row("a letter after a month in digits", "fr_FR", u"141d"_s, QDate(2026, 1, 14), 1, u"d"_s);
+    row("a letter in the day", "fr_FR", u"a"_s, QDate(2026, 6, 30), 0, u"a"_s);
+    row("a sign no date has", "fr_FR", u"14!07"_s, QDate(2026, 7, 14), 2, u"!"_s);
+    row("00 as a day", "fr_FR", u"00"_s, QDate(2026, 6, 30), 0, u"0"_s);
+    row("31 février", "fr_FR", u"31fév"_s, QDate(2026, 6, 30), 1, u"fév"_s);
+    row("31/02", "fr_FR", u"3102"_s, QDate(2026, 6, 30), 1, u"2"_s);
+    row("3, Tab, 02", "fr_FR", u"3\t02"_s, QDate(2026, 2, 3), 2);
+    row("30, Tab (after the move on), 02", "fr_FR", u"30\t02"_s, QDate(2, 6, 30), 2);
+    row("29 February, then a common year", "fr_FR", u"2922001"_s, QDate(200, 2, 28), 2, u"1"_s);
+    row("a key after the year ended", "fr_FR", u"14/07/1990 0"_s, QDate(1990, 7, 14), 2, u"0"_s);
     // The year.
-    row("zeros before the year", "fr_FR", u"15701990"_s, QDate(1990, 7, 15), 3);
-    row("three zeros before the year", "fr_FR", u"1570001990"_s, QDate(1990, 7, 15), 3);
+    row("zeros before the year", "fr_FR", u"15701990"_s, QDate(1990, 7, 15), 2);
+    row("three zeros before the year", "fr_FR", u"1570001990"_s, QDate(1990, 7, 15), 2);
     row("a short year then tab", "fr_FR", u"15790\t"_s, QDate(90, 7, 15), 3);
     row("the year 1", "fr_FR", u"1\t1\t1\t"_s, QDate(1, 1, 1), 3);
     row("a lone zero changes nothing", "fr_FR", u"0"_s, QDate(2026, 6, 30), 0);
-    // The day typed comes back in the month that has it.
-    row("31 kept through February", "fr_FR", u"3102"_s, QDate(2026, 2, 28), 2);
-    row("29 February in a leap year", "fr_FR", u"2922000"_s, QDate(2000, 2, 29), 3);
-    row("29 February, then a common year", "fr_FR", u"2922001"_s, QDate(2001, 2, 28), 3);
+    row("a complete year typed again", "fr_FR", u"1571990""1985"_s, QDate(1985, 7, 15), 2);
+    row("29 February in a leap year", "fr_FR", u"2922000"_s, QDate(2000, 2, 29), 2);
 }
 
 void TestEntry::typed()
@@ -128,30 +156,186 @@ void TestEntry::typed()
     QFETCH(QString, locale);
     QFETCH(QString, keys);
     QFETCH(QDate, expected);
-    QFETCH(int, partsLeft);
-    const auto [date, left] = typeKeys(locale, keys, QDate(2026, 6, 30));
-    QCOMPARE(date, expected);
-    QCOMPARE(left, partsLeft);
+    QFETCH(int, part);
+    QFETCH(QString, refused);
+    const Typed typed = typeDate(locale, keys, QDate(2026, 6, 30));
+    QCOMPARE(typed.date, expected);
+    QCOMPARE(typed.part, part);
+    QCOMPARE(typed.refused, refused);
 }
 
-// The day typed outlives a shorter month while the parts are typed, but
-// not a date set another way in between.
+// Typing starts afresh after a reset (the focus left) and where the value
+// or the part changed another way since the last key (the calendar, a
+// paste, the arrows, a click): that value is the one typed over.
 void TestEntry::typedDayOutlivesShortMonths()
 {
     const QLocale fr(u"fr_FR"_s);
-    entry::DateTyping typing;
+    const entry::TypedReader reader(fr.dateFormat(QLocale::LongFormat), fr);
+    entry::KeysTyped keys;
     QDate d(2026, 12, 16);
     for (const char *key : {"3", "1"})
-        d = typing.type(d, entry::DatePart::Day, QString::fromLatin1(key), fr)->date;
-    typing.reset();
-    d = typing.type(d, entry::DatePart::Month, u"2"_s, fr)->date;
-    QCOMPARE(d, QDate(2026, 2, 28));
-    typing.reset();
-    d = typing.type(d, entry::DatePart::Month, u"5"_s, fr)->date;
-    QCOMPARE(d, QDate(2026, 5, 31));
-    typing.reset();
+        d = keys.type(reader, 0, QString::fromLatin1(key), d, {}).value().date;
+    QCOMPARE(d, QDate(2026, 12, 31));
+    // The day typed holds while the month is typed: 31 avril is refused.
+    d = keys.type(reader, 1, u"0"_s, d, {}).value().date;
+    QCOMPARE(d, QDate(2026, 12, 31));
+    QVERIFY(!keys.type(reader, 1, u"4"_s, d, {}));
+    QCOMPARE(keys.withRefused(u"4"_s), u"3104"_s);
+    // Typed again after a reset, the month takes the day shown, cut to its length.
+    keys.reset();
+    QCOMPARE(keys.type(reader, 1, u"4"_s, d, {}).value().date, QDate(2026, 4, 30));
     // As the calendar would set it: its day is the one that counts.
-    QCOMPARE(typing.type(QDate(2026, 2, 15), entry::DatePart::Month, u"3"_s, fr)->date, QDate(2026, 3, 15));
+    QCOMPARE(keys.type(reader, 1, u"3"_s, QDate(2026, 2, 15), {}).value().date, QDate(2026, 3, 15));
+    // Back on the month by a click: afresh.
+    QCOMPARE(keys.type(reader, 1, u"2"_s, QDate(2026, 3, 15), {}).value().date, QDate(2026, 2, 15));
+}
+
+namespace {
+
+// The name as people may write it without its accents.
+QString withoutAccents(const QString &text)
+{
+    QString out;
+    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    }
+    return out;
+}
+
+// The ways people write `d` in the order of `loc`'s long date: numbers with
+// and without leading zeros, with each separator or none; the month's name
+// whole or cut short, with or without its dot and accents, in capitals,
+// between the locale's own separators, spaces, or none (a digit after the
+// letters ending the month, a one-digit day ended by the letters).
+QStringList writtenForms(const QLocale &loc, QDate d)
+{
+    const QString format = entry::withoutWeekday(loc.dateFormat(QLocale::LongFormat));
+    QString order; // "dMy" in the format's order
+    for (const entry::FormatField &f : entry::partFields(format))
+        order += f.text.front();
+    const QString day = QString::number(d.day()), day2 = day.rightJustified(2, u'0');
+    const QString month = QString::number(d.month()), month2 = month.rightJustified(2, u'0');
+    const QString year = QString::number(d.year()).rightJustified(4, u'0');
+    const auto join = [&order](const QString &dd, const QString &mm, const QString &yy, const QString &sep) {
+        QStringList parts;
+        for (const QChar c : order)
+            parts << (c == u'd' ? dd : c == u'M' ? mm : yy);
+        return parts.join(sep);
+    };
+    QStringList forms{join(day2, month2, year, {})};
+    QStringList separators{u" "_s, u"/"_s, u"."_s, u"-"_s};
+    for (const entry::FormatField &f : entry::formatFields(format)) {
+        if (!f.isPart() && !separators.contains(f.literal()))
+            separators << f.literal();
+    }
+    for (const QString &sep : separators)
+        forms << join(day, month, year, sep) << join(day2, month2, year, sep);
+    const QString full = loc.monthName(d.month()), cut = loc.monthName(d.month(), QLocale::ShortFormat);
+    QString cutNoDot = cut;
+    cutNoDot.remove(u'.');
+    for (const QString &name : {full, cut, cutNoDot, withoutAccents(full), withoutAccents(cut), full.toUpper(),
+                                cut.toUpper()}) {
+        // The locale's own written form, with this name.
+        QString own;
+        for (const entry::FormatField &f : entry::formatFields(format)) {
+            const QChar c = f.text.front();
+            own += !f.isPart() ? f.literal() : c == u'd' ? day : c == u'M' ? name : year;
+        }
+        forms << own << join(day, name, year, u" "_s);
+        // No separator at all: the letters end the day, a digit the month;
+        // a day before the year needs its two digits.
+        forms << join(order.indexOf(u'd') < order.indexOf(u'y') && order.indexOf(u'M') < order.indexOf(u'd') ? day2 : day,
+                      name, year, {});
+    }
+    if (loc.language() == QLocale::French && d.day() == 1)
+        forms << u"1er "_s + full + u' ' + year;
+    forms.removeDuplicates();
+    return forms;
+}
+
+} // namespace
+
+void TestEntry::typedGeneratedDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"fr_FR", "fr_CA", "en_US", "de_DE"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Dates of several years, written every way people write them, typed key
+// by key from the first part: each gives that date, no key refused.
+void TestEntry::typedGeneratedDates()
+{
+    QFETCH(QString, locale);
+    const QLocale loc(locale);
+    QList<QDate> dates{QDate(2000, 2, 29), QDate(2024, 2, 29), QDate(1, 1, 1), QDate(9999, 12, 31)};
+    for (const int year : {1900, 1990, 2000, 2024}) {
+        for (int m = 1; m <= 12; ++m)
+            dates << QDate(year, m, 1) << QDate(year, m, QDate(year, m, 1).daysInMonth());
+    }
+    for (int day = 1; day <= 31; ++day)
+        dates << QDate(1990, 7, day) << QDate(2013, 12, day);
+    QStringList failures;
+    int typed = 0;
+    for (const QDate &d : dates) {
+        for (const QString &text : writtenForms(loc, d)) {
+            const Typed t = typeDate(locale, text, QDate(2026, 6, 30));
+            if (t.date != d || !t.refused.isEmpty())
+                failures << QStringLiteral("« %1 » gave %2%3").arg(text, t.date.toString(Qt::ISODate),
+                                                                  t.refused.isEmpty() ? QString() : u", refused « "_s + t.refused + u" »"_s);
+            ++typed;
+        }
+    }
+    QVERIFY(typed > 10 * dates.size()); // the generator wrote each date many ways
+    QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + u" of "_s + QString::number(typed) + u": "_s
+                                            + failures.mid(0, 20).join(u"; "_s)));
+}
+
+// Times as people write them, typed key by key into the time input's
+// HH:mm:ss from the hours, over a time that was 13:14:15: the parts not
+// written are 0.
+void TestEntry::typedGeneratedTimes()
+{
+    QStringList failures;
+    for (const char *name : {"fr_FR", "fr_CA", "en_US", "de_DE"}) {
+        const QString locale = QString::fromLatin1(name);
+        for (int h = 0; h < 24; ++h) {
+            for (const int m : {0, 5, 30, 59}) {
+                for (const int sec : {0, 9, 45}) {
+                    const QString hh = QString::number(h).rightJustified(2, u'0'), hOne = QString::number(h);
+                    const QString mm = QString::number(m).rightJustified(2, u'0');
+                    const QString ss = QString::number(sec).rightJustified(2, u'0');
+                    QList<std::pair<QString, QTime>> forms{
+                        {hh + mm + ss, QTime(h, m, sec)},
+                        {hh + u':' + mm + u':' + ss, QTime(h, m, sec)},
+                        {hOne + u':' + mm + u':' + ss, QTime(h, m, sec)},
+                        {hOne + u':' + mm, QTime(h, m)},
+                        {hh + u':' + mm, QTime(h, m)},
+                        {hOne + u'h' + mm, QTime(h, m)},
+                        {hh + u'h' + mm, QTime(h, m)},
+                        {hOne + u" h "_s + mm, QTime(h, m)},
+                        {hh + u'H' + mm, QTime(h, m)},
+                        {hOne + u'.' + mm, QTime(h, m)},
+                        {hOne + u'h', QTime(h, 0)},
+                        {hOne + u" h"_s, QTime(h, 0)},
+                    };
+                    for (const auto &[text, expected] : forms) {
+                        const Typed t = typeKeys(locale, u"HH:mm:ss"_s, text, QDate(2000, 1, 1), QTime(13, 14, 15));
+                        if (t.time != expected || !t.refused.isEmpty())
+                            failures << locale + u" « "_s + text + u" » gave "_s + t.time.toString(u"HH:mm:ss"_s)
+                                    + (t.refused.isEmpty() ? QString() : u", refused « "_s + t.refused + u" »"_s);
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + u": "_s + failures.mid(0, 20).join(u"; "_s)));
+    // Refused where typed: a letter that no time has, a second "h".
+    QCOMPARE(typeKeys(u"fr_FR"_s, u"HH:mm:ss"_s, u"8x"_s, QDate(2000, 1, 1), QTime(13, 14, 15)).refused, u"x"_s);
+    const Typed ended = typeKeys(u"fr_FR"_s, u"HH:mm:ss"_s, u"8h30:15:1"_s, QDate(2000, 1, 1), QTime(13, 14, 15));
+    QCOMPARE(ended.time, QTime(8, 30, 15));
+    QCOMPARE(ended.refused, u"1"_s); // a digit after the last part ended
 }
 
 void TestEntry::pastedDates_data()

@@ -35,6 +35,9 @@ private slots:
     void partsNamedAndValued_data();
     void partsNamedAndValued();
     void typedDayKeptOnlyUntilOtherChange();
+    void typedTimes_data();
+    void typedTimes();
+    void refusedKeyIsTold();
     void wheelScrollsUnlessFocused();
     void menuKeysOpenMenus_data();
     void menuKeysOpenMenus();
@@ -116,31 +119,40 @@ void TestInputs::typedDates_data()
     french("jul, the English short form", u"jul"_s, QDate(1990, 7, 14));
     french("ju is juin, the first that fits", u"ju"_s, QDate(1990, 6, 14));
     french("ma is mars, the first that fits", u"ma"_s, QDate(1990, 3, 14));
-    french("a letter no month takes is dropped", u"dx"_s, QDate(1990, 12, 14));
+    french("a letter no month takes is refused", u"dx"_s, QDate(1990, 12, 14));
     // A month whose text is longer or shorter moves the parts after it,
     // and one that moves the day on too.
     const auto frenchDay = [](const char *name, const QString &day, const QString &month, QDate expected) {
         QTest::addRow("fr_FR, %s", name) << QStringLiteral("fr_FR") << QStringList{day, month, u"1990"_s}
                                          << expected;
     };
-    frenchDay("31 then février moves the day on", u"31"_s, u"fév"_s, QDate(1990, 2, 28));
+    // 31 février is refused where typed: the month stays as it was (juin,
+    // which shows the 31st as its last day).
+    frenchDay("31 then février is refused", u"31"_s, u"fév"_s, QDate(1990, 6, 30));
     frenchDay("31 then mai", u"31"_s, u"mai"_s, QDate(1990, 5, 31));
     frenchDay("9 then septembre", u"9"_s, u"s"_s, QDate(1990, 9, 9));
-    frenchDay("30 then février by its number", u"30"_s, u"02"_s, QDate(1990, 2, 28));
+    frenchDay("30 then février by its number is refused", u"30"_s, u"02"_s, QDate(1990, 6, 30));
 }
 
-// Typed straight through, with no Tab: a complete day moves on to the
-// month, a month complete by its letters to the year, and the day typed
-// comes back in a leap year.
+// Typed straight through, with no Tab, as people type, separators
+// included: a complete day moves on to the month, a month complete by its
+// letters to the year, a separator after a part that moved on by itself
+// is a blank; 31 février is refused where typed.
 void TestInputs::typedStraightThrough_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QDate>("expected");
     QTest::addColumn<QString>("selected"); // the part highlighted after the last key
     QTest::newRow("29fév2000") << "29fév2000" << QDate(2000, 2, 29) << "2000";
-    // The month shortens the day and the text: the cursor must still move on.
-    QTest::newRow("31fev1990") << "31fev1990" << QDate(1990, 2, 28) << "1990";
-    QTest::newRow("3102") << "3102" << QDate(1990, 2, 28) << "1990";
+    QTest::newRow("31fev") << "31fev" << QDate(1990, 12, 31) << "décembre";
+    QTest::newRow("3102") << "3102" << QDate(1990, 12, 31) << "décembre";
+    // The month shortens the text: the cursor must still move on.
+    QTest::newRow("28fev1990") << "28fev1990" << QDate(1990, 2, 28) << "1990";
+    QTest::newRow("14 juillet 1990") << "14 juillet 1990" << QDate(1990, 7, 14) << "1990";
+    QTest::newRow("14 juil. 1990") << "14 juil. 1990" << QDate(1990, 7, 14) << "1990";
+    QTest::newRow("1m1990") << "1m1990" << QDate(1990, 3, 1) << "1990";
+    QTest::newRow("3/3/1985") << "3/3/1985" << QDate(1985, 3, 3) << "1985";
+    QTest::newRow("1d1999") << "1d1999" << QDate(1999, 12, 1) << "1999";
     // The digit after month letters that fit two months is the year's.
     QTest::newRow("14ju1990") << "14ju1990" << QDate(1990, 6, 14) << "1990";
     QTest::newRow("14m1990") << "14m1990" << QDate(1990, 3, 14) << "1990";
@@ -270,7 +282,7 @@ void TestInputs::partToldToScreenReader()
     QCOMPARE(times.edit->accessibleDescription(), u"secondes, 00"_s);
     // A digit typed keeps the description true, as the part shows it.
     QTest::keyClick(times.edit, Qt::Key_4);
-    QCOMPARE(times.edit->accessibleDescription(), u"secondes, 4"_s);
+    QCOMPARE(times.edit->accessibleDescription(), u"secondes, 04"_s);
 
     // What goes on to a screen reader: no selection move of an input, nor a
     // change of its description (the part is told by the focus); the same
@@ -459,23 +471,76 @@ void TestInputs::pasteHighlightsWholePart()
              qPrintable(selected));
 }
 
-// A typed day outlives a shorter month while the parts are typed, but not
-// a date set another way (calendar, paste, arrows) in between.
+// What is typed goes on from part to part, but not over a date set
+// another way (calendar, paste, arrows) in between.
 void TestInputs::typedDayKeptOnlyUntilOtherChange()
 {
     Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     shown.edit->setDate(QDate(2026, 12, 16));
     shown.edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(shown.edit, QStringLiteral("3102"));
-    QCOMPARE(shown.edit->date(), QDate(2026, 2, 28)); // 31 kept through February...
-    shown.edit->setCurrentSection(QDateTimeEdit::MonthSection);
-    QTest::keyClicks(shown.edit, QStringLiteral("05"));
-    QCOMPARE(shown.edit->date(), QDate(2026, 5, 31)); // ... and back in May
+    QTest::keyClicks(shown.edit, QStringLiteral("3105"));
+    QCOMPARE(shown.edit->date(), QDate(2026, 5, 31));
     shown.edit->setDate(QDate(2026, 2, 15)); // as the calendar would
     shown.edit->setCurrentSection(QDateTimeEdit::MonthSection);
     QTest::keyClicks(shown.edit, QStringLiteral("03"));
     QCOMPARE(shown.edit->date(), QDate(2026, 3, 15));
+}
+
+void TestInputs::typedTimes_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QTime>("expected");
+    QTest::newRow("8:30") << "8:30" << QTime(8, 30);
+    QTest::newRow("08h30") << "08h30" << QTime(8, 30);
+    QTest::newRow("17:45:30") << "17:45:30" << QTime(17, 45, 30);
+    QTest::newRow("8 h 30") << "8 h 30" << QTime(8, 30);
+    QTest::newRow("1:05") << "1:05" << QTime(1, 5);
+}
+
+// A time typed into the real input from its hours, as people write it:
+// the parts not typed are 0.
+void TestInputs::typedTimes()
+{
+    QFETCH(QString, keys);
+    QFETCH(QTime, expected);
+    Shown<TTimeEdit> shown(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.edit->setTime(QTime(13, 14, 15));
+    shown.edit->setFocus(Qt::TabFocusReason);
+    for (const QChar c : keys) {
+        QTest::sendKeyEvent(QTest::Click, shown.edit, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        QTest::qWait(20);
+    }
+    QCOMPARE(shown.edit->time(), expected);
+}
+
+// A key that cannot belong to the date is refused where it is typed, with
+// the sign of a refused paste; the parts typed before it stand.
+void TestInputs::refusedKeyIsTold()
+{
+    Shown<TDateEdit> dates(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&dates.window));
+    dates.edit->setDate(QDate(1990, 1, 16));
+    dates.edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dates.edit, QStringLiteral("31f"));
+    QCOMPARE(dates.edit->date(), QDate(1990, 1, 31));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Date non reconnue : « 31f »"));
+    QCOMPARE(dates.edit->currentSection(), QDateTimeEdit::MonthSection);
+    // The next key that fits is taken, and the word goes.
+    QTest::keyClicks(dates.edit, QStringLiteral("m"));
+    QCOMPARE(dates.edit->date(), QDate(1990, 3, 31));
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
+    QVERIFY(QTest::qWaitForWindowActive(&times.window));
+    times.edit->setTime(QTime(13, 14, 15));
+    times.edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(times.edit, QStringLiteral("8x"));
+    QCOMPARE(times.edit->time(), QTime(8, 0));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Heure non reconnue : « 8x »"));
 }
 
 // Each part of both inputs as a screen reader reads it: named by what it

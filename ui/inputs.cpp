@@ -106,6 +106,65 @@ bool movesThePart(QEvent::Type type)
     return type == QEvent::KeyPress || type == QEvent::MouseButtonRelease;
 }
 
+// Shift or Caps Lock on its own is part of typing a capital, not a move
+// away from what is being typed.
+bool isModifierAlone(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return true;
+    default: return false;
+    }
+}
+
+// A key that writes a character, with no Ctrl or Alt held: typing.
+QString typedText(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers typing = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QString text = event->text();
+    if (typing != Qt::NoModifier || text.isEmpty())
+        return {};
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() || c.isSurrogate(); }) ? text
+                                                                                                          : QString();
+}
+
+// `text` typed at the part under the cursor of `edit`: read with the keys
+// typed before it, the value shown and the cursor put on the part the next
+// key goes to; a key that cannot belong there is refused, and says so as a
+// refused paste does. False where the part takes no typing.
+template <class Edit, class Set>
+bool typeInto(Edit *edit, entry::KeysTyped &keys, const QString &text, const QString &refusal, Set set)
+{
+    const entry::TypedReader reader(edit->displayFormat(), edit->locale());
+    const int from = edit->currentSectionIndex();
+    const int part = reader.partOfSection(from);
+    if (part < 0)
+        return false;
+    const std::optional<entry::TypedReader::Read> read = keys.type(reader, part, text, edit->date(), edit->time());
+    if (!read) {
+        refused(edit, refusal, keys.withRefused(text));
+        return true;
+    }
+    if (QToolTip::isVisible())
+        QToolTip::hideText(); // a key taken: the word of a refused one no longer stands
+    set(*read);
+    // Qt follows the part by the caret's moves: where the new text put the
+    // caret at the next part already (février after 31 shortens the text),
+    // it would not see the move, and the next key would go to the part the
+    // caret happens to be in. Back to this part first, the move on is
+    // always one Qt sees.
+    const int to = reader.sectionOfPart(read->part);
+    edit->setCurrentSectionIndex(from);
+    if (to != from)
+        edit->setCurrentSectionIndex(to);
+    edit->setSelectedSection(edit->sectionAt(to));
+    return true;
+}
+
 } // namespace
 
 TDateEdit::TDateEdit(QWidget *parent)
@@ -238,60 +297,9 @@ void TDateEdit::leaveWeekday()
         setCurrentSectionIndex(i);
 }
 
-bool TDateEdit::typeKey(const QString &text)
-{
-    if (onWeekday())
-        leaveWeekday(); // the weekday follows the date: typing goes to the day
-    const Section section = currentSection();
-    if (section != DaySection && section != MonthSection && section != YearSection)
-        return false;
-    const entry::DatePart part = section == DaySection ? entry::DatePart::Day
-        : section == MonthSection                      ? entry::DatePart::Month
-                                                       : entry::DatePart::Year;
-    const std::optional<entry::DateTyping::Step> step = m_typing.type(date(), part, text, locale());
-    if (!step)
-        return false;
-    setDate(step->date);
-    if (step->complete)
-        nextPart();
-    else
-        setSelectedSection(section);
-    // A digit that ended the month's letters goes on to the next part.
-    if (step->passOn && currentSection() != section)
-        return typeKey(text);
-    return true;
-}
-
-void TDateEdit::forgetTyping()
-{
-    m_typing.reset();
-}
-
-void TDateEdit::nextPart()
-{
-    const int from = currentSectionIndex();
-    // Qt follows the part by the caret's moves: where a new date's text put
-    // the caret at the next part already (février after 31 shortens the
-    // text), it would not see the move, and the next key would go to the
-    // part the caret happens to be in. Back to this part first, the move on
-    // is always one Qt sees.
-    setCurrentSectionIndex(from);
-    for (int i = from + 1; i < sectionCount(); ++i) {
-        const Section s = sectionAt(i);
-        if (s == DaySection || s == MonthSection || s == YearSection) {
-            setCurrentSectionIndex(i);
-            if (onWeekday())
-                continue;
-            setSelectedSection(s);
-            return;
-        }
-    }
-    setSelectedSection(currentSection());
-}
-
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    forgetTyping();
+    m_typed.reset();
     const Qt::FocusReason reason = event->reason();
     const bool hadSelection = lineEdit()->hasSelectedText();
     // Qt would select the whole text, then the weekday, and this input the
@@ -312,13 +320,18 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
 
 void TDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    forgetTyping();
+    m_typed.reset();
     QDateEdit::focusOutEvent(event);
 }
 
 bool TDateEdit::focusNextPrevChild(bool next)
 {
-    forgetTyping();
+    // Tab goes on with what is typed, from the next part; Shift+Tab
+    // starts afresh.
+    if (next)
+        m_typed.tab(entry::TypedReader(displayFormat(), locale()));
+    else
+        m_typed.reset();
     // Qt answers false while the move stays among the input's parts.
     const bool left = QDateEdit::focusNextPrevChild(next);
     // The weekday is no stop: Tab and Shift+Tab go on past it.
@@ -341,26 +354,20 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
         return;
-    const Qt::KeyboardModifiers typing = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (typing == Qt::NoModifier && !event->text().isEmpty() && typeKey(event->text())) {
-        event->accept();
-        return;
+    if (const QString text = typedText(event); !text.isEmpty()) {
+        if (onWeekday())
+            leaveWeekday(); // the weekday follows the date: typing goes to the day
+        if (typeInto(this, m_typed, text, QStringLiteral("Date non reconnue : « %1 »"),
+                     [this](const entry::TypedReader::Read &read) { setDate(read.date); })) {
+            event->accept();
+            return;
+        }
     }
-    // Shift or Caps Lock on its own is part of typing a capital, not a move
-    // away from what is being typed.
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_CapsLock:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
+    if (isModifierAlone(event)) {
         QDateEdit::keyPressEvent(event);
         return;
-    default:
-        break;
     }
-    forgetTyping();
+    m_typed.reset();
     // As in a combo box: F4 or Alt+Down opens the calendar.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
@@ -455,6 +462,36 @@ bool TTimeEdit::event(QEvent *event)
 
 void TTimeEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (!pastedByKey(this, event) && !menuByKey(this, lineEdit(), event))
-        QTimeEdit::keyPressEvent(event);
+    if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
+        return;
+    if (const QString text = typedText(event); !text.isEmpty()
+        && typeInto(this, m_typed, text, QStringLiteral("Heure non reconnue : « %1 »"),
+                    [this](const entry::TypedReader::Read &read) { setTime(read.time); })) {
+        event->accept();
+        return;
+    }
+    if (!isModifierAlone(event))
+        m_typed.reset();
+    QTimeEdit::keyPressEvent(event);
+}
+
+void TTimeEdit::focusInEvent(QFocusEvent *event)
+{
+    m_typed.reset();
+    QTimeEdit::focusInEvent(event);
+}
+
+void TTimeEdit::focusOutEvent(QFocusEvent *event)
+{
+    m_typed.reset();
+    QTimeEdit::focusOutEvent(event);
+}
+
+bool TTimeEdit::focusNextPrevChild(bool next)
+{
+    if (next)
+        m_typed.tab(entry::TypedReader(displayFormat(), locale()));
+    else
+        m_typed.reset();
+    return QTimeEdit::focusNextPrevChild(next);
 }

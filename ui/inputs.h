@@ -9,7 +9,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-#include "typeddate.h"
+#include "typedtext.h"
 
 #include <functional>
 
@@ -17,9 +17,9 @@ class QMenu;
 
 // The birth date input: any day 0001-01-01 .. 9999-12-31, shown in the
 // locale's long date form, with a calendar popup (also F4 or Alt+Down).
-// Its parts are typed as people write them: a day of one or two digits, a
-// month by its number or the first letters of its name, a four-digit year;
-// the weekday follows the date and is no stop of its own.
+// What is typed is read as people write a date (entry::TypedReader), part
+// by part as it goes; a key that cannot belong to it is refused as a
+// paste is. The weekday follows the date and is no stop of its own.
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -66,18 +66,12 @@ private:
     // Whether the current part is the weekday, and a move off it to the next part.
     bool onWeekday() const;
     void leaveWeekday();
-    // A digit or letter typed into the day, month or year: true when taken.
-    bool typeKey(const QString &text);
-    // What is typed next starts its part afresh.
-    void forgetTyping();
-    // The next day, month or year part after the current one, if any.
-    void nextPart();
-
-    entry::DateTyping m_typing;
+    entry::KeysTyped m_typed;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
 
-// The birth time input, shown as HH:mm:ss.
+// The birth time input, shown as HH:mm:ss, typed as people write a time
+// ("8:30", "08h30", "8 h 30").
 class TTimeEdit : public QTimeEdit {
     Q_OBJECT
 public:
@@ -95,4 +89,10 @@ protected:
     bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    entry::KeysTyped m_typed;
 };

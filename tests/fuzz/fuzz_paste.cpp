@@ -7,7 +7,7 @@
 // is valid and within 0001-01-01 .. 9999-12-31, a time read is valid, and a
 // date typed key by key stays a valid date.
 #include "pastedtext.h"
-#include "typeddate.h"
+#include "typedtext.h"
 
 #include <QLocale>
 
@@ -23,21 +23,31 @@ const QList<QLocale> &locales()
     return all;
 }
 
-// Each character typed as a key, into the day, month and year in turn: a
-// complete part moves on, as the date input does.
+// Each character typed as a key into the locale's long date and into a
+// time, from their first part, as the inputs hand keys over: what is read
+// is always a valid date within the calendar, a valid time, and a part
+// of the input.
 void typeEachKey(const QString &text, const QLocale &locale)
 {
-    entry::DateTyping typing;
-    QDate date(2000, 2, 29);
-    int part = 0;
-    for (const QChar c : text) {
-        const auto step = typing.type(date, static_cast<entry::DatePart>(part % 3), QString(c), locale);
-        if (!step)
+    for (const QString &format : {locale.dateFormat(QLocale::LongFormat), QStringLiteral("HH:mm:ss")}) {
+        const entry::TypedReader reader(format, locale);
+        if (reader.partCount() == 0)
             continue;
-        date = step->date;
-        if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
-            std::abort();
-        part += step->complete;
+        entry::KeysTyped keys;
+        QDate date(2000, 2, 29);
+        QTime time(23, 59, 59);
+        int part = 0;
+        for (const QChar c : text) {
+            const auto read = keys.type(reader, part, QString(c), date, time);
+            if (!read)
+                continue;
+            date = read->date;
+            time = read->time;
+            part = read->part;
+            if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31) || !time.isValid()
+                || part < 0 || part >= reader.partCount())
+                std::abort();
+        }
     }
 }
 
