@@ -258,9 +258,6 @@ QTime commonTime(const QString &text, const QLocale &locale)
     return QTime(hour, minute, second);
 }
 
-namespace {
-
-// Lower case without accents, dots and blanks at the ends: "Aoû." is "aou".
 QString folded(const QString &text)
 {
     QString out;
@@ -270,6 +267,8 @@ QString folded(const QString &text)
     }
     return out.trimmed();
 }
+
+namespace {
 
 // The locale's names, then the French and the English ones: people write
 // French and English dates in any locale.

@@ -37,6 +37,10 @@ struct DateWithTime {
 };
 std::optional<DateWithTime> withTime(const QString &text, const QLocale &locale);
 
+// A name as it is compared: lower case without accents, dots and blanks at
+// the ends ("Aoû." is "aou").
+QString folded(const QString &text);
+
 // Digits of any script, those outside the BMP included, as ASCII digits.
 QString asciiDigits(const QString &text);
 

@@ -11,16 +11,7 @@
 namespace entry {
 namespace {
 
-// Lower case without accents or dots: "Juil." and "JUIL" are both "juil".
-QString folded(const QString &text)
-{
-    QString out;
-    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing && c != u'.')
-            out += c.toLower();
-    }
-    return out;
-}
+using pasted::folded;
 
 int largest(PartKind kind)
 {
