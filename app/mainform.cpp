@@ -55,8 +55,9 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     orderTabStops();
     loadChineseYearTable();
     startInputs();
-    refresh();
-    onTick();
+    // A failure here stops the start-up, which reports it.
+    readNow();
+    tick();
     // The first thing to enter: the birth date.
     m_list->dateInput()->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -248,7 +249,33 @@ void TMainForm::showResults()
     ui->TabControl1->setCurrentIndex(0);
 }
 
+namespace {
+
+// Runs `step`, reporting what fails in it with the standard report: a
+// slot's failure stays in the slot.
+template <class Step>
+void reporting(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+        errorbox::reportCurrentException();
+    }
+}
+
+} // namespace
+
 void TMainForm::onTick()
+{
+    reporting([this] { tick(); });
+}
+
+void TMainForm::refresh()
+{
+    reporting([this] { readNow(); });
+}
+
+void TMainForm::tick()
 {
     const Moment now = m_tick->readAndRearm();
     const QString status = statustext::text(now);
@@ -261,7 +288,7 @@ void TMainForm::onTick()
         readAt(now.wholeSecond());
 }
 
-void TMainForm::refresh()
+void TMainForm::readNow()
 {
     readAt(readingMoment());
 }

@@ -48,7 +48,9 @@ public:
     TAboutBox *aboutBox() const { return m_aboutBox; }
     bool chineseTableLoaded() const { return m_yearQuery != nullptr; }
 
-    // Every result from the inputs and the clock.
+    // Every result from the inputs and the clock. A failure is reported
+    // here, with the standard report: these run from signals, which no
+    // exception may leave.
     void refresh();
     // Each second: the status text, then the refresh.
     void onTick();
@@ -80,6 +82,10 @@ private:
     // content, within the screen (windowfit.cpp).
     void fitToContent();
     QSize contentSize();
+    // refresh() and onTick() letting a failure out, as the window's
+    // start-up wants it.
+    void readNow();
+    void tick();
     // Every result read at `now`, written.
     void readAt(moments::Moment now);
     // Writes the fields that the reading filled, and the sign icon.

@@ -409,12 +409,12 @@ void TestMainForm::clockPastLastYearReportedOnce()
         return reading::momentOf(reading);
     };
     TMainForm form(env);
-    // As the application object reports what a timer's tick lets out.
+    // A tick reports its own failure: nothing leaves it.
     const auto tick = [&form] {
         try {
             form.onTick();
         } catch (...) {
-            errorbox::reportCurrentException();
+            QFAIL("a failure left the tick");
         }
     };
     QCOMPARE(field(&form, "lblYear"), QStringLiteral("0"));
@@ -430,6 +430,14 @@ void TestMainForm::clockPastLastYearReportedOnce()
     tick();
     *wall = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
     tick();
+    QCOMPARE(m_boxes.size(), 2);
+    // A refresh from an input's signal reports its failure in the slot too
+    // (the same failure, not shown again).
+    try {
+        child<QDateEdit>(&form, "Datepiker")->setDate(QDate(1990, 1, 1));
+    } catch (...) {
+        QFAIL("a failure left the input's signal");
+    }
     QCOMPARE(m_boxes.size(), 2);
     // Before year 1 the year reads as a negative number, not a wrapped one.
     errorbox::failureCleared();
