@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "reading.h"
+#include "dateformat.h"
 #include "anniversaries.h"
 #include "calculators.h"
 
@@ -465,19 +466,17 @@ void readInto(Reading &out, Moment birth, Moment now, const ChineseLookup &chine
     Reader(chinese).read(out, birth, now);
 }
 
-namespace {
-
-Separators readLocaleSeparators()
+Separators separatorsOf(const QLocale &loc)
 {
-    const QLocale loc;
+    // The first character written between two parts, read as Qt reads
+    // the format's letters.
     const auto firstSeparator = [](const QString &format, const QString &fallback) {
-        bool seenField = false;
-        for (QChar c : format) {
-            if (c.isLetter() && c.unicode() < 128) {
-                seenField = true;
-            } else if (seenField && c != QLatin1Char('\'')) {
-                return QString(c);
-            }
+        bool seenPart = false;
+        for (const entry::FormatField &field : entry::formatFields(format)) {
+            if (field.isPart())
+                seenPart = true;
+            else if (seenPart && !field.literal().isEmpty())
+                return field.literal().left(1);
         }
         return fallback;
     };
@@ -488,11 +487,9 @@ Separators readLocaleSeparators()
     return s;
 }
 
-} // namespace
-
 const Separators &localeSeparators()
 {
-    static const Separators seps = readLocaleSeparators();
+    static const Separators seps = separatorsOf(QLocale());
     return seps;
 }
 

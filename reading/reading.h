@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -140,6 +141,9 @@ void readInto(Reading &out, Moment birth, Moment now, const ChineseLookup &chine
 // The date, time and decimal separators of the current locale, read once,
 // for the words of a conversion error.
 const moments::Separators &localeSeparators();
+// The same of `locale`: the first character its short date and long time
+// write between two parts.
+moments::Separators separatorsOf(const QLocale &locale);
 
 Moment momentOf(const QDateTime &local);
 // The current local moment.

@@ -19,6 +19,8 @@ Q_DECLARE_METATYPE(std::optional<reading::LunarDay>)
 class TestReading : public QObject {
     Q_OBJECT
 private slots:
+    void separatorsOfLocales_data();
+    void separatorsOfLocales();
     void everyDayOfALeapYear();
     void outOfRangeMonths();
     void numerology_data();
@@ -693,6 +695,28 @@ void TestReading::keptEqualsFresh()
         }
         QCOMPARE(kept.signNumber, fresh.signNumber);
     }
+}
+
+// The separators a conversion error is written with, from the locale's
+// short date and long time.
+void TestReading::separatorsOfLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("fr_FR") << "fr_FR" << "/" << ":" << ",";
+    QTest::newRow("de_DE") << "de_DE" << "." << ":" << ",";
+    QTest::newRow("en_US") << "en_US" << "/" << ":" << ".";
+}
+
+void TestReading::separatorsOfLocales()
+{
+    QFETCH(QString, locale);
+    const moments::Separators s = reading::separatorsOf(QLocale(locale));
+    QTEST(QString::fromStdString(s.date), "date");
+    QTEST(QString::fromStdString(s.time), "time");
+    QTEST(QString::fromStdString(s.decimal), "decimal");
 }
 
 QTEST_APPLESS_MAIN(TestReading)
