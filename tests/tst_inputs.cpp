@@ -5,6 +5,7 @@
 // The date and time inputs as people use them: typing each part, the
 // wheel, the menu keys, and the forms of pasted text.
 #include "accessibles.h"
+#include "inputparts.h"
 #include "inputs.h"
 
 #include <QAccessible>

@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
+// The date and time inputs as a screen reader meets them: each part (the
+// day, the minutes) a spin button of its own under the input, told as the
+// cursor moves and the value changes, and the notices of what a paste or
+// a key did.
+#include "inputparts.h"
+#include "dateformat.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDateTimeEdit>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+QString partName(QDateTimeEdit::Section section)
+{
+    switch (section) {
+    case QDateTimeEdit::DaySection: return QStringLiteral("jour");
+    case QDateTimeEdit::MonthSection: return QStringLiteral("mois");
+    case QDateTimeEdit::YearSection: return QStringLiteral("année");
+    case QDateTimeEdit::HourSection: return QStringLiteral("heures");
+    case QDateTimeEdit::MinuteSection: return QStringLiteral("minutes");
+    case QDateTimeEdit::SecondSection: return QStringLiteral("secondes");
+    default: return QString();
+    }
+}
+
+// Part `index` as the input shows it, a digit being typed included. Qt's
+// sectionText() gives the weekday for the day, both being day parts: the
+// day is written from the date.
+QString partText(const QDateTimeEdit *input, int index)
+{
+    const QDateTimeEdit::Section section = input->sectionAt(index);
+    if (section != QDateTimeEdit::DaySection)
+        return input->sectionText(section);
+    const QList<entry::FormatField> parts = entry::partFields(input->displayFormat());
+    return index >= 0 && index < parts.size() ? input->locale().toString(input->date(), parts[index].text) : QString();
+}
+
+// One part of an input (its day, its minutes) as a screen reader meets it
+// when the cursor moves to it: a spin button of its own, named by what it
+// is, whose text and value are the part's. Qt 6.4's bridge sends a change
+// of name or description with the object in place of the text, which Orca
+// cannot speak: a move of the focus to the part is what it speaks. Qt 6.8
+// sends the text, but the move stays: Orca 48 speaks it part by part as
+// Orca 43 does.
+QAccessibleInterface *partsOf(QDateTimeEdit *input);
+QAccessibleInterface *partOf(QDateTimeEdit *input, int index);
+
+// What a part and the group of parts share: the input they stand for, its
+// window and its place; no object of their own, nothing under a point.
+class InputPiece : public QAccessibleInterface {
+public:
+    explicit InputPiece(QDateTimeEdit *input)
+        : m_input(input)
+    {
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_input ? m_input->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_input ? QRect(m_input->mapToGlobal(QPoint()), m_input->size()) : QRect(); }
+
+protected:
+    QPointer<QDateTimeEdit> m_input;
+};
+
+class PartAccessible : public InputPiece, public QAccessibleTextInterface, public QAccessibleValueInterface {
+public:
+    PartAccessible(QDateTimeEdit *input, int index)
+        : InputPiece(input)
+        , m_index(index)
+    {
+    }
+    bool isValid() const override { return m_input && m_index < m_input->sectionCount(); }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    // The parts' own unnamed group: Qt's spin box lists no part, and Orca
+    // takes a focus on what its parent does not list for a stale one.
+    QAccessibleInterface *parent() const override { return m_input ? partsOf(m_input) : nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name)
+            return partName(m_input->sectionAt(m_index));
+        return t == QAccessible::Value ? partText(m_input, m_index) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::SpinBox; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        // Typed into: Orca 48 keeps the text of what cannot be edited, and
+        // would say a part's first value again at each change.
+        s.editable = true;
+        s.focused = m_input && m_input->hasFocus() && m_input->currentSectionIndex() == m_index;
+        s.invisible = !m_input || !m_input->isVisible();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return nullptr;
+    }
+
+    // The part's text, read-only and unselected.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return text(QAccessible::Value).mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(text(QAccessible::Value).size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // The part's number: the day, the month (1 to 12), the year, the hour.
+    QVariant currentValue() const override { return m_input ? partNumber() : QVariant(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return QVariant(); }
+    QVariant minimumValue() const override { return QVariant(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    int partNumber() const
+    {
+        const QDateTime at = m_input->dateTime();
+        switch (m_input->sectionAt(m_index)) {
+        case QDateTimeEdit::DaySection: return at.date().day();
+        case QDateTimeEdit::MonthSection: return at.date().month();
+        case QDateTimeEdit::YearSection: return at.date().year();
+        case QDateTimeEdit::HourSection: return at.time().hour();
+        case QDateTimeEdit::MinuteSection: return at.time().minute();
+        case QDateTimeEdit::SecondSection: return at.time().second();
+        default: return 0;
+        }
+    }
+
+    int m_index;
+};
+
+// The parts of an input, as one group under it that lists them.
+class PartsAccessible : public InputPiece {
+public:
+    using InputPiece::InputPiece;
+    bool isValid() const override { return m_input; }
+    QAccessibleInterface *focusChild() const override
+    {
+        return m_input && m_input->hasFocus() ? child(m_input->currentSectionIndex()) : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_input.data()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return m_input && index >= 0 && index < m_input->sectionCount() ? partOf(m_input, index) : nullptr;
+    }
+    int childCount() const override { return m_input ? m_input->sectionCount() : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (partOf(m_input, i) == child)
+                return i;
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text) const override { return QString(); }
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override { return {}; }
+};
+
+// A short sentence about an input, such as what a paste did: a
+// notification, which a screen reader speaks as it shows, whatever has the
+// focus. Qt 6.4 has no announcement of its own, and shows no tooltip to a
+// screen reader.
+class NoticeAccessible : public InputPiece {
+public:
+    using InputPiece::InputPiece;
+    void setNotice(const QString &text) { m_text = text; }
+    bool isValid() const override { return m_input; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_input.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QString m_text;
+};
+
+// Each input's group, parts and notice, made when first told and
+// registered with Qt, which keeps them by their ids until the input goes.
+struct Registered {
+    QAccessible::Id group = 0;
+    QAccessible::Id notice = 0;
+    QList<QAccessible::Id> parts;
+    // Whether a screen reader's focus is on a part, not on the input: it
+    // speaks a new value only of the object it has the focus on.
+    bool partHeld = false;
+};
+
+Registered &registeredFor(QDateTimeEdit *input)
+{
+    static QHash<QObject *, Registered> all;
+    auto it = all.find(input);
+    if (it == all.end()) {
+        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), 0, {}, false});
+        QObject::connect(input, &QObject::destroyed, [input] {
+            const Registered gone = all.take(input);
+            for (const QAccessible::Id id : gone.parts)
+                QAccessible::deleteAccessibleInterface(id);
+            if (gone.notice)
+                QAccessible::deleteAccessibleInterface(gone.notice);
+            QAccessible::deleteAccessibleInterface(gone.group);
+        });
+    }
+    return *it;
+}
+
+QAccessibleInterface *partsOf(QDateTimeEdit *input)
+{
+    return QAccessible::accessibleInterface(registeredFor(input).group);
+}
+
+QAccessibleInterface *partOf(QDateTimeEdit *input, int index)
+{
+    QList<QAccessible::Id> &parts = registeredFor(input).parts;
+    while (parts.size() <= index)
+        parts.append(QAccessible::registerAccessibleInterface(new PartAccessible(input, static_cast<int>(parts.size()))));
+    return QAccessible::accessibleInterface(parts.at(index));
+}
+
+// "jour, 16": the part under the cursor and its value; "" for none.
+QString toldPart(QDateTimeEdit *input)
+{
+    const QString name = partName(input->currentSection());
+    return name.isEmpty() ? QString() : name + QStringLiteral(", ") + partText(input, input->currentSectionIndex());
+}
+
+} // namespace
+
+namespace accessibles {
+
+QAccessibleInterface *part(QDateTimeEdit *input, int index)
+{
+    return index >= 0 && index < input->sectionCount() ? partOf(input, index) : nullptr;
+}
+
+QAccessibleInterface *notice(QDateTimeEdit *input, const QString &text)
+{
+    // A new object for each notice: Orca 48 keeps an object's name once
+    // read, and would say the first notice again.
+    Registered &registered = registeredFor(input);
+    auto *said = new NoticeAccessible(input);
+    said->setNotice(text);
+    if (registered.notice)
+        QAccessible::deleteAccessibleInterface(registered.notice);
+    registered.notice = QAccessible::registerAccessibleInterface(said);
+    return said;
+}
+
+void tell(QDateTimeEdit *input, const QString &text)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(notice(input, text), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void enterParts(QDateTimeEdit *input)
+{
+    if (QAccessible::isActive())
+        registeredFor(input).partHeld = false;
+    const QString told = toldPart(input);
+    if (input->accessibleDescription() != told)
+        input->setAccessibleDescription(told);
+}
+
+void tellPart(QDateTimeEdit *input, bool aloud)
+{
+    const int index = input->currentSectionIndex();
+    const QString name = partName(input->currentSection());
+    const QString told = toldPart(input);
+    const QString before = input->accessibleDescription();
+    if (told == before)
+        return;
+    input->setAccessibleDescription(told);
+    if (!QAccessible::isActive() || !input->hasFocus() || name.isEmpty())
+        return;
+    Registered &registered = registeredFor(input);
+    QAccessibleInterface *current = part(input, index);
+    // The first change after the input took the focus moves the reader's
+    // focus to the part: a value told of a part without it goes unsaid.
+    if (!registered.partHeld || (aloud && !before.startsWith(name + u','))) {
+        registered.partHeld = true;
+        QAccessibleEvent moved(current, QAccessible::Focus);
+        QAccessible::updateAccessibility(&moved);
+    } else {
+        QAccessibleValueChangeEvent changed(current, current->valueInterface()->currentValue());
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace accessibles
