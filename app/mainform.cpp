@@ -16,7 +16,6 @@
 #include "signicons.h"
 #include "statustext.h"
 #include "lookup.h"
-#include "yeartable.h"
 #include "ui_mainform.h"
 
 #include <QAction>
@@ -62,10 +61,11 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     m_list->dateInput()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-TMainForm::~TMainForm()
+TMainForm::~TMainForm() = default;
+
+bool TMainForm::chineseTableLoaded() const
 {
-    m_yearQuery.reset(); // its statement before the connection
-    m_database.reset();
+    return m_yearTable->loaded();
 }
 
 void TMainForm::buildFrame()
@@ -159,14 +159,11 @@ void TMainForm::orderTabStops()
 
 void TMainForm::loadChineseYearTable()
 {
-    m_reader = reading::Reader(chinese::lookup(m_yearQuery));
-    m_database = std::make_unique<chinese::Database>();
+    m_yearTable = std::make_unique<chinese::YearTable>();
+    m_reader = reading::Reader(m_yearTable->lookup());
     try {
-        m_database->open(m_env.database);
-        chinese::loadYearTable(*m_database);
-        m_yearQuery = std::make_unique<chinese::YearQuery>(*m_database);
+        m_yearTable->load(m_env.database);
     } catch (const std::exception &e) {
-        m_yearQuery.reset();
         errorbox::show(QString::fromUtf8(e.what()));
     }
 }

@@ -16,7 +16,7 @@
 #include <memory>
 
 namespace Ui { class TMainForm; }
-namespace chinese { class Database; class YearQuery; }
+namespace chinese { class YearTable; }
 class QLabel;
 class TAboutBox;
 class TImageList;
@@ -46,7 +46,7 @@ public:
     // Connects the sign icons once the resource module exists.
     void attachSignImages(TImageList *images);
     TAboutBox *aboutBox() const { return m_aboutBox; }
-    bool chineseTableLoaded() const { return m_yearQuery != nullptr; }
+    bool chineseTableLoaded() const;
 
     // Every result from the inputs and the clock. A failure is reported
     // here, with the standard report: these run from signals, which no
@@ -97,8 +97,7 @@ private:
     TAboutBox *m_aboutBox = nullptr;
     QLabel *lblStatusText = nullptr;
     TSecondTick *m_tick = nullptr;
-    std::unique_ptr<chinese::Database> m_database;
-    std::unique_ptr<chinese::YearQuery> m_yearQuery;
+    std::unique_ptr<chinese::YearTable> m_yearTable;
     reading::Reader m_reader;         // through the year table
     bool m_atChosen = false;          // the moment to read at was chosen, not set
 };

@@ -8,10 +8,27 @@
 
 namespace chinese {
 
-reading::ChineseLookup lookup(const std::unique_ptr<YearQuery> &table)
+YearTable::YearTable() = default;
+YearTable::~YearTable() = default;
+
+void YearTable::load(const char *name)
+{
+    m_query.reset();
+    m_database = std::make_unique<Database>();
+    try {
+        m_database->open(name);
+        loadYearTable(*m_database);
+        m_query = std::make_unique<YearQuery>(*m_database);
+    } catch (...) {
+        m_database.reset();
+        throw;
+    }
+}
+
+reading::ChineseLookup YearTable::lookup() const
 {
     reading::ChineseLookup lookup;
-    lookup.signOf = [&table](const CivilDate &date) { return signOf(table.get(), date.year, date.month, date.day); };
+    lookup.signOf = [this](const CivilDate &date) { return signOf(m_query.get(), date.year, date.month, date.day); };
     lookup.signNames = &allSignNames;
     lookup.elementNames = &allElementNames;
     lookup.lunarDayOf = &lunarDayOf;

@@ -12,11 +12,31 @@
 
 namespace chinese {
 
+class Database;
 class YearQuery;
 
-// The year table and the lunar calendar as the reading consults them. The
-// table is read through `table` at each reading: none, before it loads or
-// where it failed to, gives "Inconnu".
-reading::ChineseLookup lookup(const std::unique_ptr<YearQuery> &table);
+// The year table in a private database of its own: the connection, the
+// load and the query belong together, and go in that order's reverse.
+class YearTable {
+public:
+    YearTable();
+    ~YearTable();
+    YearTable(const YearTable &) = delete;
+    YearTable &operator=(const YearTable &) = delete;
+
+    // Opens `name` (":memory:", a private database) and loads the rows.
+    // Throws LoadError; the table is then as if never loaded.
+    void load(const char *name = ":memory:");
+    bool loaded() const { return m_query != nullptr; }
+
+    // The year table and the lunar calendar as the reading consults them,
+    // through this table (which outlives the lookup): before it loads or
+    // where it failed to, the sign is "Inconnu".
+    reading::ChineseLookup lookup() const;
+
+private:
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<YearQuery> m_query;
+};
 
 } // namespace chinese

@@ -6,6 +6,7 @@
 // agreement between table and rule.
 #include "chinese_rows.h"
 #include "lunarmonths.h"
+#include "lookup.h"
 #include "yeartable.h"
 
 #include <sqlite3.h>
@@ -20,6 +21,7 @@ private slots:
     void cleanupTestCase();
     void tableInvariants();
     void loadedTable();
+    void yearTableOwnsItsDatabase();
     void signs_data();
     void signs();
     void tableAgreesWithRule();
@@ -386,6 +388,26 @@ void TestChinese::lunarAnniversaries()
         QCOMPARE(QDate(found->year, found->month, found->day), expected);
     QVERIFY(!chinese::lunarDayOf({1900, 12, 31}));
     QVERIFY(!chinese::lunarDayOf({2100, 1, 1}));
+}
+
+// The table's owner: the lookup reads through it, "Inconnu" before the
+// load and after a failed one, the table's row once loaded.
+void TestChinese::yearTableOwnsItsDatabase()
+{
+    chinese::YearTable table;
+    const reading::ChineseLookup lookup = table.lookup();
+    const reading::CivilDate day{2020, 1, 25};
+    QVERIFY(!table.loaded());
+    QCOMPARE(lookup.signOf(day).sign, QStringLiteral("Inconnu"));
+    QVERIFY_THROWS_EXCEPTION(chinese::LoadError, table.load("/nonexistent-talvira/years.db"));
+    QVERIFY(!table.loaded());
+    QCOMPARE(lookup.signOf(day).sign, QStringLiteral("Inconnu"));
+    table.load();
+    QVERIFY(table.loaded());
+    QCOMPARE(lookup.signOf(day).sign, QStringLiteral("Rat"));
+    QCOMPARE(lookup.signOf(day).element, QStringLiteral("Métal"));
+    // The day before the new year is the year before's (the table, not the rule).
+    QCOMPARE(lookup.signOf(reading::CivilDate{2020, 1, 24}).sign, QStringLiteral("Cochon"));
 }
 
 QTEST_GUILESS_MAIN(TestChinese)
