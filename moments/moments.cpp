@@ -2,11 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Proleptic Gregorian arithmetic: day numbers, moments, and the 1899-12-30 day scale.
+// Proleptic Gregorian arithmetic: day numbers and moments.
 #include "moments.h"
 
-#include <cmath>
-#include <cstdlib>
 
 namespace moments {
 namespace {
@@ -21,17 +19,7 @@ constexpr std::int64_t MsPerSpanMonth = static_cast<std::int64_t>(SpanMonthDays 
 static_assert(MsPerSpanYear == 31'557'600'000);
 static_assert(MsPerSpanMonth == 2'629'800'000);
 
-struct Split { std::int64_t q; std::int64_t r; };
-
-// Millisecond rounding (ties to even) shared by every conversion.
-Split split(TDateTime x)
-{
-    const auto v = static_cast<std::int64_t>(std::nearbyint(x * static_cast<double>(MillisecondsPerDay)));
-    const std::int64_t mag = v < 0 ? -v : v;
-    const std::int64_t q = v < 0 ? -(mag / MillisecondsPerDay) : mag / MillisecondsPerDay;
-    return {q, mag % MillisecondsPerDay};
-}
-
+// The distance between two moments, either way round, in milliseconds.
 std::int64_t spanMs(Moment now, Moment then)
 {
     const std::int64_t d = now - then;
@@ -112,46 +100,7 @@ Moment MomentAt(int year, int month, int day, int hour, int minute, int second, 
     return Moment::at({year, month, day}, hour * MsPerHour + minute * MsPerMinute + second * MsPerSecond + millisecond);
 }
 
-TDateTime EncodeMoment(int year, int month, int day, int hour, int minute, int second,
-                       int millisecond, const Separators &seps)
-{
-    return DateTimeOf(MomentAt(year, month, day, hour, minute, second, millisecond, seps));
-}
-
-TDateTime DateTimeOf(Moment moment)
-{
-    const std::int64_t d = moment.day() - DayOffset;
-    const double t = static_cast<double>(moment.msOfDay()) / static_cast<double>(MillisecondsPerDay);
-    return d >= 0 ? static_cast<double>(d) + t : static_cast<double>(d) - t;
-}
-
-Moment MomentOf(TDateTime moment)
-{
-    return Moment(MomentToMilliseconds(moment));
-}
-
-DateFields DecodeMomentDate(TDateTime moment)
-{
-    const std::int64_t n = split(moment).q + DayOffset;
-    if (n <= 0)
-        return {};
-    const CivilDate c = CivilFromDays(n);
-    return {static_cast<std::uint16_t>(c.year), static_cast<std::uint16_t>(c.month), static_cast<std::uint16_t>(c.day)};
-}
-
-TimeFields DecodeMomentTime(TDateTime moment)
-{
-    return Moment(split(moment).r).time();
-}
-
-std::int64_t MomentToMilliseconds(TDateTime moment)
-{
-    const Split s = split(moment);
-    return (s.q + DayOffset) * MillisecondsPerDay + s.r;
-}
-
-// Counted in milliseconds: as day counts, two moments of one day before
-// 1900 order backwards.
+// Counted in whole milliseconds, as the clock orders them.
 std::int32_t SpanInYears(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerSpanYear); }
 std::int32_t SpanInMonths(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerSpanMonth); }
 std::int32_t SpanInWeeks(Moment now, Moment then) { return static_cast<std::int32_t>(spanMs(now, then) / MsPerWeek); }
@@ -159,13 +108,5 @@ std::int32_t SpanInDays(Moment now, Moment then) { return static_cast<std::int32
 std::int64_t SpanInHours(Moment now, Moment then) { return spanMs(now, then) / MsPerHour; }
 std::int64_t SpanInMinutes(Moment now, Moment then) { return spanMs(now, then) / MsPerMinute; }
 std::int64_t SpanInSeconds(Moment now, Moment then) { return spanMs(now, then) / MsPerSecond; }
-
-std::int32_t SpanInYears(TDateTime now, TDateTime then) { return SpanInYears(MomentOf(now), MomentOf(then)); }
-std::int32_t SpanInMonths(TDateTime now, TDateTime then) { return SpanInMonths(MomentOf(now), MomentOf(then)); }
-std::int32_t SpanInWeeks(TDateTime now, TDateTime then) { return SpanInWeeks(MomentOf(now), MomentOf(then)); }
-std::int32_t SpanInDays(TDateTime now, TDateTime then) { return SpanInDays(MomentOf(now), MomentOf(then)); }
-std::int64_t SpanInHours(TDateTime now, TDateTime then) { return SpanInHours(MomentOf(now), MomentOf(then)); }
-std::int64_t SpanInMinutes(TDateTime now, TDateTime then) { return SpanInMinutes(MomentOf(now), MomentOf(then)); }
-std::int64_t SpanInSeconds(TDateTime now, TDateTime then) { return SpanInSeconds(MomentOf(now), MomentOf(then)); }
 
 } // namespace moments

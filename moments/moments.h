@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 // Date-time arithmetic of the age counts: the civil date and the moment
-// every part of the program holds, day counts since 1899-12-30 where their
-// own names need them, the split into calendar fields, and the seven span
-// counts. Pure functions; no widgets, no clock.
+// every part of the program holds, in whole milliseconds of the proleptic
+// Gregorian calendar 0001-01-01 .. 9999-12-31, the split into calendar
+// fields, and the seven span counts. Pure functions; no widgets, no clock.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +14,9 @@
 
 namespace moments {
 
-// Days since 1899-12-30 00:00; the fraction's magnitude is the time of day.
-using TDateTime = double;
-
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 constexpr double SpanYearDays = 365.25;
 constexpr double SpanMonthDays = 30.4375;
-// Day number of 1899-12-30 on the scale where 0001-01-01 is day 1.
-constexpr std::int64_t DayOffset = 693'594;
 
 class EConvertError : public std::runtime_error {
 public:
@@ -35,7 +30,6 @@ struct Separators {
     std::string decimal = ".";
 };
 
-struct DateFields { std::uint16_t year = 0, month = 0, day = 0; };
 struct TimeFields { std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0; };
 
 // A day of the proleptic Gregorian calendar: how every part of the
@@ -72,9 +66,8 @@ CivilDate CivilFromDays(std::int64_t days);
 int DayOfWeek(const CivilDate &date);
 
 // A moment of the local wall clock: whole milliseconds from the start of
-// day 0 (0000-12-31), so that day n begins at n × MillisecondsPerDay, the
-// scale of MomentToMilliseconds. Unlike a TDateTime, its order is the
-// clock's in every year.
+// day 0 (0000-12-31), so that day n begins at n × MillisecondsPerDay; its
+// order is the clock's in every year.
 class Moment {
 public:
     constexpr Moment() = default;
@@ -119,31 +112,14 @@ constexpr Moment LastMoment{(3'652'059 + 1) * MillisecondsPerDay - 1};
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
-// Throws EConvertError on an invalid combination; the message, in French,
-// ends with the fields as given (signed, so a year before 1 shows as such)
-// written with `seps`.
-TDateTime EncodeMoment(int year, int month, int day, int hour, int minute, int second,
-                       int millisecond, const Separators &seps = {});
-
-// The same check, giving a Moment: how the inputs and the clock are read.
+// A moment of the calendar from its fields. Throws EConvertError on an
+// invalid combination; the message, in French, ends with the fields as
+// given (signed, so a year before 1 shows as such) written with `seps`.
+// How the inputs and the clock are read.
 Moment MomentAt(int year, int month, int day, int hour, int minute, int second, int millisecond,
                 const Separators &seps = {});
-// A TDateTime as a Moment (rounded to the millisecond), and back.
-Moment MomentOf(TDateTime moment);
-TDateTime DateTimeOf(Moment moment);
 
-DateFields DecodeMomentDate(TDateTime moment);
-TimeFields DecodeMomentTime(TDateTime moment);
-std::int64_t MomentToMilliseconds(TDateTime moment);
-
-std::int32_t SpanInYears(TDateTime now, TDateTime then);
-std::int32_t SpanInMonths(TDateTime now, TDateTime then);
-std::int32_t SpanInWeeks(TDateTime now, TDateTime then);
-std::int32_t SpanInDays(TDateTime now, TDateTime then);
-std::int64_t SpanInHours(TDateTime now, TDateTime then);
-std::int64_t SpanInMinutes(TDateTime now, TDateTime then);
-std::int64_t SpanInSeconds(TDateTime now, TDateTime then);
-// The same counts between two Moments.
+// The whole units from `then` to `now`, either way round.
 std::int32_t SpanInYears(Moment now, Moment then);
 std::int32_t SpanInMonths(Moment now, Moment then);
 std::int32_t SpanInWeeks(Moment now, Moment then);

@@ -308,7 +308,7 @@ void TestAbout::looks()
 
 void TestAbout::desktopOpensModalBox()
 {
-    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentOf(45000.5)), Platform::Windows);
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(2023, 3, 15, 12, 0, 0, 0)), Platform::Windows);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     bool seen = false;
@@ -323,7 +323,7 @@ void TestAbout::desktopOpensModalBox()
 
 void TestAbout::phoneLayoutLinks()
 {
-    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentOf(45000.5)), Platform::Linux);
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(2023, 3, 15, 12, 0, 0, 0)), Platform::Linux);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::mouseClick(child<QToolButton>(form.get(), "SpeedButton1"), Qt::LeftButton);

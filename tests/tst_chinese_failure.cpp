@@ -19,7 +19,7 @@ void TestChineseFailure::missingDriver()
     QStringList boxes;
     errorbox::setHandler([&boxes](const QString &text) { boxes << text; });
 
-    auto now = std::make_shared<moments::Moment>(moments::MomentOf(46000.25));
+    auto now = std::make_shared<moments::Moment>(moments::MomentAt(2025, 12, 9, 6, 0, 0, 0));
     TMainForm::Environment env;
     env.platform = Platform::Linux;
     env.now = [now] { return *now; };

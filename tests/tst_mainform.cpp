@@ -113,7 +113,7 @@ void TestMainForm::startUpValues()
 // shifts), at random clock times and births, both directions.
 void TestMainForm::countsMatchIndependentComputation()
 {
-    auto now = std::make_shared<Moment>(MomentOf(0));
+    auto now = std::make_shared<Moment>(MomentAt(1899, 12, 30, 0, 0, 0, 0));
     auto form = makeForm(now);
     auto *date = child<QDateEdit>(form.get(), "Datepiker");
     auto *time = child<QTimeEdit>(form.get(), "TimePicker");
@@ -167,7 +167,7 @@ void TestMainForm::layouts()
 {
     QFETCH(Platform, platform);
     QFETCH(bool, desktop);
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)), platform);
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // At least the designed 233 x 615, fixed at the size its content needs.
@@ -210,7 +210,7 @@ void TestMainForm::keyboardOnly()
     QFETCH(Platform, platform);
     QFETCH(QString, button);
     QFETCH(int, press);
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)), platform);
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "Datepiker"));
@@ -243,7 +243,7 @@ void TestMainForm::keyboardOnly()
 
 void TestMainForm::rowsTakeTheInputsHeight()
 {
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // Every row as tall as the time input; the date input's row as tall as
@@ -322,7 +322,7 @@ void TestMainForm::statusText()
 
 void TestMainForm::accessibleNames()
 {
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     // Each control by its name, as written here: not from the window's
     // own table of rows, which a wrong name would pass.
     const QList<QPair<const char *, const char *>> names{
@@ -352,7 +352,7 @@ void TestMainForm::accessibleNames()
 
 void TestMainForm::signIconSurvivesLateModule()
 {
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     auto *date = child<QDateEdit>(form.get(), "Datepiker");
     date->setDate(QDate(1990, 8, 22));
     auto *glyph = child<TGlyph>(form.get(), "imgSymbol");
@@ -387,7 +387,7 @@ void TestMainForm::eventHandlerExceptionIsReported()
     QTRY_COMPARE(ran, 2);
     QCOMPARE(m_boxes.size(), 1);
     // A refresh that completes clears the failure: the same one is shown again.
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     QTimer::singleShot(0, qApp, fail);
     QTRY_COMPARE(m_boxes.size(), 2);
     QCOMPARE(m_boxes.last(), QStringLiteral("Signe astrologique manquant."));
@@ -482,7 +482,7 @@ void TestMainForm::statusBarFollowsTicks()
 
 void TestMainForm::headerBandsFollowPalette()
 {
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     auto *header = child<QWidget>(form.get(), "ListBoxGroupHeader1");
     const auto band = [](const QPalette &p) {
         const QColor w = p.color(QPalette::Window), t = p.color(QPalette::WindowText);
@@ -579,7 +579,7 @@ void TestMainForm::keysLeaveAboutAndQuit()
     QFETCH(Platform, platform);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)), platform);
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)), platform);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     auto *tabs = child<QStackedWidget>(form.get(), "TabControl1");
@@ -604,7 +604,7 @@ void TestMainForm::keysLeaveAboutAndQuit()
 // shortcuts are tried as they are for a person.
 void TestMainForm::escapeClosesWhatIsOpenFirst()
 {
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     const auto escape = [&form] {
         QWidget *popup = QApplication::activePopupWidget();
         QTest::keyClick((popup ? popup : form.get())->windowHandle(), Qt::Key_Escape);
@@ -695,7 +695,7 @@ void TestMainForm::signIconReadableOnDarkPalette()
 {
     // The fire signs' red, on a dark window, switched while shown.
     TDataModuleResource module;
-    auto form = makeForm(std::make_shared<Moment>(MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     form->attachSignImages(module.ImageListSign);
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 4, 1)); // Bélier
     form->show();

@@ -23,27 +23,24 @@ private slots:
     void fixedPoints();
     void spans_data();
     void spans();
-    void beforeFirstDayDecodesToZero();
     void invalidFieldsRaise_data();
     void invalidFieldsRaise();
 };
 
 void TestMoments::everyDayAgreesWithQDate()
 {
-    const qint64 origin = QDate(1899, 12, 30).toJulianDay();
+    // Day by day over the whole calendar, against Qt's own: the day number,
+    // the date back from it, the weekday, each month's length and no day
+    // past it, and the moment at the start of the day.
+    const qint64 dayOne = QDate(1, 1, 1).toJulianDay();
     for (QDate d(1, 1, 1); d <= QDate(9999, 12, 31); d = d.addDays(1)) {
-        const TDateTime m = EncodeMoment(d.year(), d.month(), d.day(), 0, 0, 0, 0);
-        if (m != static_cast<double>(d.toJulianDay() - origin))
-            QFAIL(qPrintable(d.toString(Qt::ISODate)));
-        const DateFields f = DecodeMomentDate(m + (m < 0 ? -0.5 : 0.5));
-        if (f.year != d.year() || f.month != d.month() || f.day != d.day())
-            QFAIL(qPrintable(QStringLiteral("decode ") + d.toString(Qt::ISODate)));
         const CivilDate c{d.year(), d.month(), d.day()};
         const std::int64_t n = DaysFromCivil(c);
-        if (n != d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1 || !(CivilFromDays(n) == c)
-            || DayOfWeek(c) != d.dayOfWeek())
+        if (n != d.toJulianDay() - dayOne + 1 || !(CivilFromDays(n) == c) || DayOfWeek(c) != d.dayOfWeek())
             QFAIL(qPrintable(QStringLiteral("day number ") + d.toString(Qt::ISODate)));
-        // Each month's length, and no day past it.
+        const Moment start = MomentAt(d.year(), d.month(), d.day(), 0, 0, 0, 0);
+        if (start.ms() != n * MillisecondsPerDay || !(start.date() == c) || start.msOfDay() != 0)
+            QFAIL(qPrintable(QStringLiteral("moment ") + d.toString(Qt::ISODate)));
         if (d.day() == 1) {
             if (DaysInMonth(d.year(), d.month()) != d.daysInMonth())
                 QFAIL(qPrintable(QStringLiteral("length of ") + d.toString(u"yyyy-MM")));
@@ -56,22 +53,22 @@ void TestMoments::everyDayAgreesWithQDate()
             if (!refused)
                 QFAIL(qPrintable(QStringLiteral("a day past the end of ") + d.toString(u"yyyy-MM")));
         }
-        if (d.day() == 1 && d.month() == 1 && d.year() % 400 == 0)
-            QCOMPARE(MomentToMilliseconds(m), (d.toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1) * MillisecondsPerDay);
     }
 }
 
 void TestMoments::timeOfDayRoundTrips()
 {
-    // Every millisecond count must survive encode -> decode on both sides of the origin.
-    for (int day : {-693593, -2, -1, 0, 1, 45000, 2958465}) {
-        const DateFields date = DecodeMomentDate(day);
+    // Every time of day, a step of 997 ms, splits back into its fields on
+    // days across the calendar (day 1, 1899-12-30, 2023-03-15, the last).
+    for (const CivilDate &date : {CivilDate{1, 1, 1}, CivilDate{1899, 12, 30}, CivilDate{2023, 3, 15},
+                                  CivilDate{9999, 12, 31}}) {
         for (int ms = 0; ms < MillisecondsPerDay; ms += 997) {
-            const TDateTime m = EncodeMoment(date.year, date.month, date.day, ms / 3600000,
-                                             ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
-            const TimeFields t = DecodeMomentTime(m);
+            const Moment m = MomentAt(date.year, date.month, date.day, ms / 3600000, ms / 60000 % 60,
+                                      ms / 1000 % 60, ms % 1000);
+            const TimeFields t = m.time();
             QCOMPARE(t.hour * 3600000 + t.minute * 60000 + t.second * 1000 + t.millisecond, ms);
-            QCOMPARE(MomentToMilliseconds(m), (day + DayOffset) * MillisecondsPerDay + ms);
+            QCOMPARE(m.ms(), DaysFromCivil(date) * MillisecondsPerDay + ms);
+            QVERIFY(m.date() == date);
         }
     }
 }
@@ -110,7 +107,6 @@ void TestMoments::momentsOrderAsTheClock()
         const Moment m = momentOf(x);
         QVERIFY(m.date() == (CivilDate{x.date().year(), x.date().month(), x.date().day()}));
         QCOMPARE(int(m.msOfDay()), x.time().msecsSinceStartOfDay());
-        QCOMPARE(MomentOf(DateTimeOf(m)), m);
     }
 }
 
@@ -135,14 +131,20 @@ void TestMoments::momentsOrderOverTheCalendar()
 
 void TestMoments::fixedPoints()
 {
-    QCOMPARE(EncodeMoment(1899, 12, 29, 18, 0, 0, 0), -1.75);
-    QCOMPARE(EncodeMoment(1899, 12, 30, 6, 0, 0, 0), 0.25);
-    QCOMPARE(EncodeMoment(1, 1, 1, 0, 0, 0, 0), -693593.0);
-    QCOMPARE(EncodeMoment(9999, 12, 31, 0, 0, 0, 0), 2958465.0);
-    const DateFields d = DecodeMomentDate(-1.75);
-    QCOMPARE(d.year, 1899); QCOMPARE(d.month, 12); QCOMPARE(d.day, 29);
-    const TimeFields t = DecodeMomentTime(-1.75);
+    // Day numbers as written down (0001-01-01 is day 1, the proleptic
+    // Gregorian ordinal), and the calendar's first and last moments.
+    QCOMPARE(DaysFromCivil({1899, 12, 30}), std::int64_t{693'594});
+    QCOMPARE(DaysFromCivil({1970, 1, 1}), std::int64_t{719'163});
+    QCOMPARE(DaysFromCivil({2000, 1, 1}), std::int64_t{730'120});
+    QCOMPARE(DaysFromCivil({9999, 12, 31}), std::int64_t{3'652'059});
+    QCOMPARE(MomentAt(1, 1, 1, 0, 0, 0, 0), FirstMoment);
+    QCOMPARE(MomentAt(9999, 12, 31, 23, 59, 59, 999), LastMoment);
+    const Moment m = MomentAt(1899, 12, 29, 18, 0, 0, 0);
+    QCOMPARE(m.ms(), 693'593 * MillisecondsPerDay + 18 * 3'600'000);
+    QVERIFY(m.date() == (CivilDate{1899, 12, 29}));
+    const TimeFields t = m.time();
     QCOMPARE(t.hour, 18); QCOMPARE(t.minute, 0); QCOMPARE(t.second, 0); QCOMPARE(t.millisecond, 0);
+    QCOMPARE(MomentAt(2026, 12, 15, 14, 30, 10, 250).wholeSecond(), MomentAt(2026, 12, 15, 14, 30, 10, 0));
 }
 
 void TestMoments::spans_data()
@@ -183,24 +185,13 @@ void TestMoments::spans()
     QFETCH(QDateTime, birth);
     QFETCH(QDateTime, now);
     QFETCH(QList<qint64>, counts);
-    auto enc = [](const QDateTime &x) {
-        return EncodeMoment(x.date().year(), x.date().month(), x.date().day(), x.time().hour(),
-                            x.time().minute(), x.time().second(), x.time().msec());
-    };
-    const TDateTime b = enc(birth), n = enc(now);
+    const Moment b = momentOf(birth), n = momentOf(now);
     const QList<qint64> got{SpanInYears(n, b), SpanInMonths(n, b), SpanInWeeks(n, b), SpanInDays(n, b),
                             SpanInHours(n, b), SpanInMinutes(n, b), SpanInSeconds(n, b)};
     QCOMPARE(got, counts);
     const QList<qint64> swapped{SpanInYears(b, n), SpanInMonths(b, n), SpanInWeeks(b, n), SpanInDays(b, n),
                                 SpanInHours(b, n), SpanInMinutes(b, n), SpanInSeconds(b, n)};
     QCOMPARE(swapped, counts);
-}
-
-void TestMoments::beforeFirstDayDecodesToZero()
-{
-    const DateFields d = DecodeMomentDate(-693594.0);
-    QCOMPARE(d.year, 0); QCOMPARE(d.month, 0); QCOMPARE(d.day, 0);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, EncodeMoment(d.year, d.month, d.day, 0, 0, 0, 0));
 }
 
 void TestMoments::invalidFieldsRaise_data()
@@ -221,7 +212,7 @@ void TestMoments::invalidFieldsRaise()
     QFETCH(QString, message);
     const Separators seps{"/", ".", ","};
     try {
-        EncodeMoment(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], seps);
+        MomentAt(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], seps);
         QFAIL("no error raised");
     } catch (const EConvertError &e) {
         QCOMPARE(QString::fromUtf8(e.what()), message);

@@ -202,7 +202,7 @@ void TestReading::signBoundaries()
     QCOMPARE(z.number - 1, icon);
     // The same through the whole reading.
     reading::Reading r;
-    reading::readInto(r, momentOf(at(2024, month, day, 12)), moments::MomentOf(46000.5), {});
+    reading::readInto(r, momentOf(at(2024, month, day, 12)), moments::MomentAt(2025, 12, 9, 12, 0, 0, 0), {});
     QCOMPARE(r.text[reading::Sign], sign);
     QCOMPARE(r.text[reading::Element], element);
     QCOMPARE(r.signNumber - 1, icon);
@@ -287,7 +287,7 @@ void TestReading::failingStepKeepsEarlierFields()
     r.text.fill(QStringLiteral("avant"));
     const auto failing = [](const reading::CivilDate &) -> reading::ChineseSign { throw std::runtime_error("table"); };
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             reading::readInto(r, momentOf(at(1990, 7, 15, 8, 30)), moments::MomentOf(46000.5),
+                             reading::readInto(r, momentOf(at(1990, 7, 15, 8, 30)), moments::MomentAt(2025, 12, 9, 12, 0, 0, 0),
                                                {failing, {}, {}, {}, {}, {}, {}}));
     QCOMPARE(r.filled, 2); // the western sign and element, written before the Chinese step
     QCOMPARE(r.text[reading::Sign], QStringLiteral("Cancer"));
@@ -295,7 +295,7 @@ void TestReading::failingStepKeepsEarlierFields()
     // A birth before year 1 fails as it is read from the inputs, before any field.
     reading::Reader reader;
     QVERIFY_THROWS_EXCEPTION(moments::EConvertError,
-                             reader.read(r, QDate(0, 1, 1), QTime(0, 0), moments::MomentOf(46000.5)));
+                             reader.read(r, QDate(0, 1, 1), QTime(0, 0), moments::MomentAt(2025, 12, 9, 12, 0, 0, 0)));
     QCOMPARE(r.filled, 0);
 }
 
@@ -318,7 +318,7 @@ void TestReading::sizingCoversEveryReading()
         QVERIFY2(!possible[std::size_t(f)].isEmpty(), qPrintable(QString::number(f)));
     }
     QVERIFY(reading::possibleTexts(reading::ChineseSignField).isEmpty()); // no table, no names
-    const moments::Moment nows[] = {moments::FirstMoment, moments::MomentOf(46000.5), moments::LastMoment};
+    const moments::Moment nows[] = {moments::FirstMoment, moments::MomentAt(2025, 12, 9, 12, 0, 0, 0), moments::LastMoment};
     for (QDate d(2023, 1, 1); d.year() < 2025; d = d.addDays(1)) {
         for (const moments::Moment now : nows) {
             reading::Reading r;

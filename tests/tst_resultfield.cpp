@@ -136,7 +136,7 @@ void TestResultField::menuEntries()
 
 void TestResultField::refusesEditing()
 {
-    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     form->show();
     auto *year = child<TStyledCustomEdit>(form.get(), "lblYear");
     const QString before = year->text();
@@ -162,7 +162,7 @@ void TestResultField::refusesEditing()
 
 void TestResultField::inputMenus()
 {
-    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentOf(45000.5)));
+    auto form = makeForm(std::make_shared<moments::Moment>(moments::MomentAt(2023, 3, 15, 12, 0, 0, 0)));
     form->show();
     QApplication::clipboard()->setText(QStringLiteral("x"));
     for (const char *name : {"Datepiker", "TimePicker"})
