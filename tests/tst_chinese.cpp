@@ -20,6 +20,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void tableInvariants();
+    void everyRowAsAnIndependentCalendar();
+    void frenchNamesOfEveryKey();
     void loadedTable();
     void yearTableOwnsItsDatabase();
     void signs_data();
@@ -136,6 +138,8 @@ void TestChinese::signs_data()
     QTest::newRow("2100-02-08") << QDate(2100, 2, 8) << "Bouc" << "Terre";
     QTest::newRow("2100-02-09 rule") << QDate(2100, 2, 9) << "Singe" << "Métal";
     QTest::newRow("2101-01-15 rule") << QDate(2101, 1, 15) << "Singe" << "Métal";
+    QTest::newRow("2018-06-01, the Dog") << QDate(2018, 6, 1) << "Chien" << "Terre";
+    QTest::newRow("2102-06-01 rule, the Dog") << QDate(2102, 6, 1) << "Chien" << "Eau";
     QTest::newRow("0001-01-01") << QDate(1, 1, 1) << "Singe" << "Métal";
     QTest::newRow("0001-02-01") << QDate(1, 2, 1) << "Coq" << "Métal";
     QTest::newRow("9999-12-31") << QDate(9999, 12, 31) << "Cochon" << "Terre";
@@ -408,6 +412,39 @@ void TestChinese::yearTableOwnsItsDatabase()
     QCOMPARE(lookup.signOf(day).element, QStringLiteral("Métal"));
     // The day before the new year is the year before's (the table, not the rule).
     QCOMPARE(lookup.signOf(reading::CivilDate{2020, 1, 24}).sign, QStringLiteral("Cochon"));
+}
+
+// Every row of the program's table, day for day and name for name, as
+// python3-lunardate's calendar gives it; the French name of each sign by
+// the cycle, written down.
+void TestChinese::everyRowAsAnIndependentCalendar()
+{
+    const QList<ChineseRow> &ours = chineseRows(), &theirs = independentRows();
+    QCOMPARE(ours.size(), theirs.size());
+    for (qsizetype i = 0; i < ours.size(); ++i) {
+        const QByteArray year = QByteArray::number(1900 + i);
+        QVERIFY2(ours[i].start == theirs[i].start && ours[i].end == theirs[i].end, year);
+        QVERIFY2(ours[i].sign == theirs[i].sign && ours[i].element == theirs[i].element, year);
+        const QPair<QString, QString> french = cycleYear(ours[i].start.year());
+        QVERIFY2(chinese::signNameForKey(ours[i].sign) == french.first, year);
+        QVERIFY2(chinese::elementNameForKey(ours[i].element) == french.second, year);
+    }
+}
+
+// Each key the table stores, by its French name as written down here.
+void TestChinese::frenchNamesOfEveryKey()
+{
+    const QList<QPair<const char *, const char *>> signs{
+        {"Rat", "Rat"}, {"Ox", "Buffle"}, {"Tiger", "Tigre"}, {"Rabbit", "Chat"}, {"Dragon", "Dragon"},
+        {"Snake", "Serpent"}, {"Horse", "Cheval"}, {"Sheep", "Bouc"}, {"Monkey", "Singe"}, {"Rooster", "Coq"},
+        {"Dog", "Chien"}, {"Boar", "Cochon"}};
+    for (const auto &[key, name] : signs)
+        QCOMPARE(chinese::signNameForKey(QLatin1String(key)), QString::fromUtf8(name));
+    const QList<QPair<const char *, const char *>> elements{
+        {"Metal", "Métal"}, {"Water", "Eau"}, {"Wood", "Bois"}, {"Fire", "Feu"}, {"Earth", "Terre"}};
+    for (const auto &[key, name] : elements)
+        QCOMPARE(chinese::elementNameForKey(QLatin1String(key)), QString::fromUtf8(name));
+    QCOMPARE(chinese::signNameForKey(QStringLiteral("Cat")), QStringLiteral("Inconnu"));
 }
 
 QTEST_GUILESS_MAIN(TestChinese)

@@ -9,6 +9,7 @@ calendar of python3-lunardate gives them: a check, independent of the
 generator, of chinese/yeartable_rows.inc (tools/lunar-months.sh writes it
 from the lunar month table's own months)."""
 import datetime
+import os
 import sys
 
 from lunardate import LunarDate
@@ -41,7 +42,17 @@ def rows():
                f"'{ELEMENTS[year % 10 // 2]}', '{SIGNS[(year - FIRST) % 12]}'")
 
 
-if __name__ == "__main__":
-    sys.stdout.write("// The year table's rows from python3-lunardate.\n")
+def write(out):
+    out.write("// The year table's rows from python3-lunardate.\n")
     for row in rows():
-        sys.stdout.write(f'    "{row}",\n')
+        out.write(f'    "{row}",\n')
+
+
+if __name__ == "__main__":
+    # To the file named (whole or not at all), else to standard output.
+    if len(sys.argv) > 1:
+        with open(sys.argv[1] + ".partial", "w", encoding="utf-8") as out:
+            write(out)
+        os.replace(sys.argv[1] + ".partial", sys.argv[1])
+    else:
+        write(sys.stdout)
