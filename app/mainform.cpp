@@ -4,6 +4,7 @@
 
 #include "mainform.h"
 #include "about.h"
+#include "accessibles.h"
 #include "errorbox.h"
 #include "habits.h"
 #include "inputs.h"
@@ -19,6 +20,7 @@
 #include "ui_mainform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -229,6 +231,9 @@ void TMainForm::copyAll()
 {
     QGuiApplication::clipboard()->setText(m_list->plainText() + u'\n' + lblStatusText->accessibleDescription()
                                           + u" : "_s + lblStatusText->text());
+    // Nothing on screen changes: a screen reader is told, once.
+    QWidget *at = QApplication::focusWidget();
+    accessibles::tell(at && at->window() == this ? at : m_list, QStringLiteral("Tout est copié"));
 }
 
 void TMainForm::showAbout()

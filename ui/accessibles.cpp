@@ -12,8 +12,11 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 
@@ -182,6 +185,37 @@ public:
 };
 #endif
 
+// A short sentence about a control, such as what a paste did: a
+// notification, which a screen reader speaks as it shows, whatever has the
+// focus. Qt 6.4 has no announcement of its own, and shows no tooltip to a
+// screen reader.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    NoticeAccessible(QWidget *at, const QString &text)
+        : m_at(at)
+        , m_text(text)
+    {
+    }
+    bool isValid() const override { return m_at; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_at ? m_at->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_at ? QRect(m_at->mapToGlobal(QPoint()), m_at->size()) : QRect(); }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_at.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_at;
+    QString m_text;
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -238,6 +272,35 @@ bool heard(const QAccessibleEvent *event)
     return !((type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved
               || type == QAccessible::DescriptionChanged)
              && isInput(event->object()));
+}
+
+QAccessibleInterface *notice(QWidget *at, const QString &text)
+{
+    // A new object for each notice, the last one kept while its control
+    // lives: Orca 48 keeps an object's name once read, and would say the
+    // first notice again.
+    static QHash<QObject *, QAccessible::Id> last;
+    auto *said = new NoticeAccessible(at, text);
+    if (const auto it = last.find(at); it != last.end()) {
+        QAccessible::deleteAccessibleInterface(*it);
+    } else {
+        QObject::connect(at, &QObject::destroyed, [at] {
+            if (const auto gone = last.find(at); gone != last.end()) {
+                QAccessible::deleteAccessibleInterface(*gone);
+                last.erase(gone);
+            }
+        });
+    }
+    last[at] = QAccessible::registerAccessibleInterface(said);
+    return said;
+}
+
+void tell(QWidget *at, const QString &text)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(notice(at, text), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace accessibles

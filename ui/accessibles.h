@@ -8,6 +8,9 @@
 #pragma once
 
 class QAccessibleEvent;
+class QAccessibleInterface;
+class QString;
+class QWidget;
 
 namespace accessibles {
 
@@ -18,5 +21,11 @@ void install();
 // Whether `event` goes on to a screen reader: not an input's selection
 // move nor a change of its description, which tellPart tells otherwise.
 bool heard(const QAccessibleEvent *event);
+
+// `text` ("Date non reconnue : …", "Tout est copié") said about `at` at
+// once, as a notification, whatever has the focus; the interface that
+// says it.
+QAccessibleInterface *notice(QWidget *at, const QString &text);
+void tell(QWidget *at, const QString &text);
 
 } // namespace accessibles

@@ -4,8 +4,7 @@
 
 // The date and time inputs as a screen reader meets them: each part (the
 // day, the minutes) a spin button of its own under the input, told as the
-// cursor moves and the value changes, and the notices of what a paste or
-// a key did.
+// cursor moves and the value changes.
 #include "inputparts.h"
 #include "dateformat.h"
 
@@ -188,33 +187,10 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-// A short sentence about an input, such as what a paste did: a
-// notification, which a screen reader speaks as it shows, whatever has the
-// focus. Qt 6.4 has no announcement of its own, and shows no tooltip to a
-// screen reader.
-class NoticeAccessible : public InputPiece {
-public:
-    using InputPiece::InputPiece;
-    void setNotice(const QString &text) { m_text = text; }
-    bool isValid() const override { return m_input; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_input.data()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QString m_text;
-};
-
-// Each input's group, parts and notice, made when first told and
+// Each input's group and parts, made when first told and
 // registered with Qt, which keeps them by their ids until the input goes.
 struct Registered {
     QAccessible::Id group = 0;
-    QAccessible::Id notice = 0;
     QList<QAccessible::Id> parts;
     // Whether a screen reader's focus is on a part, not on the input: it
     // speaks a new value only of the object it has the focus on.
@@ -226,13 +202,11 @@ Registered &registeredFor(QDateTimeEdit *input)
     static QHash<QObject *, Registered> all;
     auto it = all.find(input);
     if (it == all.end()) {
-        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), 0, {}, false});
+        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), {}, false});
         QObject::connect(input, &QObject::destroyed, [input] {
             const Registered gone = all.take(input);
             for (const QAccessible::Id id : gone.parts)
                 QAccessible::deleteAccessibleInterface(id);
-            if (gone.notice)
-                QAccessible::deleteAccessibleInterface(gone.notice);
             QAccessible::deleteAccessibleInterface(gone.group);
         });
     }
@@ -266,27 +240,6 @@ namespace accessibles {
 QAccessibleInterface *part(QDateTimeEdit *input, int index)
 {
     return index >= 0 && index < input->sectionCount() ? partOf(input, index) : nullptr;
-}
-
-QAccessibleInterface *notice(QDateTimeEdit *input, const QString &text)
-{
-    // A new object for each notice: Orca 48 keeps an object's name once
-    // read, and would say the first notice again.
-    Registered &registered = registeredFor(input);
-    auto *said = new NoticeAccessible(input);
-    said->setNotice(text);
-    if (registered.notice)
-        QAccessible::deleteAccessibleInterface(registered.notice);
-    registered.notice = QAccessible::registerAccessibleInterface(said);
-    return said;
-}
-
-void tell(QDateTimeEdit *input, const QString &text)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent shown(notice(input, text), QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
 
 void enterParts(QDateTimeEdit *input)

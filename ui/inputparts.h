@@ -2,13 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The date and time inputs told part by part to a screen reader, and the
-// notices said about them.
+// The date and time inputs told part by part to a screen reader.
 #pragma once
 
 class QAccessibleInterface;
 class QDateTimeEdit;
-class QString;
 
 namespace accessibles {
 
@@ -29,10 +27,4 @@ void tellPart(QDateTimeEdit *input, bool aloud);
 // a screen reader reads with it, and the next change of a part moves the
 // reader's focus to that part.
 void enterParts(QDateTimeEdit *input);
-
-// `text` ("Date non reconnue : …") said about `input` at once, as a
-// notification; the interface that says it.
-QAccessibleInterface *notice(QDateTimeEdit *input, const QString &text);
-void tell(QDateTimeEdit *input, const QString &text);
-
 } // namespace accessibles

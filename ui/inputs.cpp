@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "inputs.h"
+#include "accessibles.h"
 #include "inputparts.h"
 #include "habits.h"
 #include "menus.h"
