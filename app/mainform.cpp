@@ -74,6 +74,13 @@ void TMainForm::buildFrame()
 {
     m_list = ui->ListBox1Contents;
     m_list->build(rows::List);
+    // The two pages named for what they show (the pane that holds them is
+    // a plain panel to a screen reader: accessibles.cpp).
+    ui->TabItemMain->setAccessibleName(QStringLiteral("Résultats"));
+    ui->TabItemAbout->setAccessibleName(QStringLiteral("À propos de Talvira"));
+    // The About page's first stop is its back button: heard with the page
+    // it is on, which is what opening the page tells.
+    ui->SpeedButton2->setAccessibleDescription(QStringLiteral("Page À propos de Talvira"));
     ui->ListBox1->viewport()->setAutoFillBackground(false);
     lblStatusText = new TRowLabel(ui->statusBar);
     lblStatusText->setObjectName(QStringLiteral("lblStatusText"));

@@ -340,6 +340,17 @@ void TestMainForm::accessibleNames()
         QCOMPARE(child<QWidget>(form.get(), object)->accessibleName(), QString::fromUtf8(name));
     // A check box is heard by its text.
     QCOMPARE(child<QCheckBox>(form.get(), "chkAtDate")->text(), QStringLiteral("Âge à la date du"));
+    // The pages' pane is a plain panel holding the page shown, named for
+    // what it shows; the About page's first stop says which page it is on.
+    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(child<QWidget>(form.get(), "TabControl1"));
+    QCOMPARE(pane->role(), QAccessible::Client);
+    QCOMPARE(pane->childCount(), 1);
+    QCOMPARE(pane->child(0)->text(QAccessible::Name), QStringLiteral("Résultats"));
+    child<QToolButton>(form.get(), "SpeedButton1")->click();
+    QCOMPARE(pane->childCount(), 1);
+    QCOMPARE(pane->child(0)->text(QAccessible::Name), QStringLiteral("À propos de Talvira"));
+    QCOMPARE(pane->indexOfChild(pane->child(0)), 0);
+    QCOMPARE(child<QWidget>(form.get(), "SpeedButton2")->accessibleDescription(), QStringLiteral("Page À propos de Talvira"));
     // A group's title is heard with its first result, unless the result's
     // name says it already.
     const QList<QPair<const char *, const char *>> groups{

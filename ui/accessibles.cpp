@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -185,6 +186,27 @@ public:
 };
 #endif
 
+// A stack of pages as a plain panel holding the page it shows: a layered
+// pane is said as such, with its count of items (« panneau superposé 0
+// élément », twice on Orca 48), where only the page matters.
+class PagesAccessible : public QAccessibleWidget {
+public:
+    explicit PagesAccessible(QStackedWidget *pages)
+        : QAccessibleWidget(pages, QAccessible::Client)
+    {
+    }
+    QWidget *page() const { return static_cast<QStackedWidget *>(widget())->currentWidget(); }
+    int childCount() const override { return page() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && page() ? QAccessible::queryAccessibleInterface(page()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && page() && child->object() == page() ? 0 : -1;
+    }
+};
+
 // A short sentence about a control, such as what a paste did: a
 // notification, which a screen reader speaks as it shows, whatever has the
 // focus. Qt 6.4 has no announcement of its own, and shows no tooltip to a
@@ -228,6 +250,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (className == QLatin1String("TComboBox"))
         return new ComboAccessible(static_cast<QComboBox *>(object));
 #endif
+    if (className == QLatin1String("QStackedWidget"))
+        return new PagesAccessible(static_cast<QStackedWidget *>(object));
     if (className == QLatin1String("TStatusBar"))
         return new StatusBarAccessible(static_cast<QStatusBar *>(object));
     return nullptr;
