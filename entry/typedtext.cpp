@@ -347,12 +347,13 @@ private:
             return false;
         if (kind() == PartKind::Month && s.digits.isEmpty()) {
             const QString letters = s.letters + c;
-            if (fitting(letters).isEmpty())
+            const QList<int> months = fitting(letters);
+            if (months.isEmpty())
                 return false;
             s.letters = letters;
             s.typed = true;
             // The whole name typed: nothing more can follow it.
-            if (!goesOn(letters) && fitting(letters).size() == 1)
+            if (months.size() == 1 && !goesOn(letters))
                 return endPart() && moveOn();
             return true;
         }

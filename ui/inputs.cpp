@@ -166,6 +166,16 @@ bool typeInto(Edit *edit, entry::KeysTyped &keys, const QString &text, const QSt
     return true;
 }
 
+// Tab goes on with what is typed, from the next part; Shift+Tab starts
+// afresh.
+void movedByTab(const QDateTimeEdit *edit, entry::KeysTyped &keys, bool next)
+{
+    if (next)
+        keys.tab(entry::TypedReader(edit->displayFormat(), edit->locale()));
+    else
+        keys.reset();
+}
+
 } // namespace
 
 TDateEdit::TDateEdit(QWidget *parent)
@@ -327,12 +337,7 @@ void TDateEdit::focusOutEvent(QFocusEvent *event)
 
 bool TDateEdit::focusNextPrevChild(bool next)
 {
-    // Tab goes on with what is typed, from the next part; Shift+Tab
-    // starts afresh.
-    if (next)
-        m_typed.tab(entry::TypedReader(displayFormat(), locale()));
-    else
-        m_typed.reset();
+    movedByTab(this, m_typed, next);
     // Qt answers false while the move stays among the input's parts.
     const bool left = QDateEdit::focusNextPrevChild(next);
     // The weekday is no stop: Tab and Shift+Tab go on past it.
@@ -490,9 +495,6 @@ void TTimeEdit::focusOutEvent(QFocusEvent *event)
 
 bool TTimeEdit::focusNextPrevChild(bool next)
 {
-    if (next)
-        m_typed.tab(entry::TypedReader(displayFormat(), locale()));
-    else
-        m_typed.reset();
+    movedByTab(this, m_typed, next);
     return QTimeEdit::focusNextPrevChild(next);
 }
