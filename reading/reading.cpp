@@ -33,12 +33,15 @@ namespace {
 // The rows that change with the day, as one reading works them out together.
 struct DayRows {
     QString age;
-    QString next, nextTip;
-    QString lunar, lunarTip, lunarNext, lunarNextTip;
+    QString next;
+    Tip nextTip;
+    QString lunar, lunarNext;
+    Tip lunarTip, lunarNextTip;
 };
 // The next round figure, and until when its row's text holds.
 struct RoundFigure {
-    QString text, tip;
+    QString text;
+    Tip tip;
     Moment until;
 };
 
@@ -113,26 +116,26 @@ std::int64_t daysBetween(const CivilDate &from, const CivilDate &to)
 }
 
 // The next birthday: the birth date itself while it is today or to come.
-void nextBirthday(const Birth &b, QString &text, QString &tip)
+void nextBirthday(const Birth &b, QString &text, Tip &tip)
 {
     if (b.date >= b.today) {
         const std::int64_t days = daysBetween(b.today, b.date);
         text = days == 0 ? u"aujourd'hui, naissance"_s
                          : QString(shortDate(b.date) + u", naissance, "_s + countdown(days));
-        tip = u"Naissance le "_s + longDate(b.date) + u", "_s + countdownInFull(days);
+        tip = {u"Naissance le "_s + longDate(b.date) + u", "_s + countdownInFull(days), TipHeard::InPlaceOfText};
         return;
     }
     const std::optional<CivilDate> next = anniversaries::nextBirthday(b.date, b.today);
     if (!next) {
         text = pastLastDate();
-        tip = u"Le prochain anniversaire tombe après le 31/12/9999, la dernière date que le programme sait écrire."_s;
+        tip = {u"Le prochain anniversaire tombe après le 31/12/9999, la dernière date que le programme sait écrire."_s};
         return;
     }
     const std::int64_t days = daysBetween(b.today, *next);
     const QString age = yearsText(next->year - b.date.year);
     text = days == 0 ? QString(u"aujourd'hui, "_s + age)
                      : QString(shortDate(*next) + u", "_s + age + u", "_s + countdown(days));
-    tip = capitalized(longDate(*next)) + u" : "_s + age + u", "_s + countdownInFull(days);
+    tip = {capitalized(longDate(*next)) + u" : "_s + age + u", "_s + countdownInFull(days), TipHeard::InPlaceOfText};
 }
 
 // The lunar birth date and its next return: the birth itself while it is
@@ -143,7 +146,7 @@ void lunarRows(const Birth &b, DayRows &rows)
     const std::optional<LunarDay> born = c.lunarDayOf ? c.lunarDayOf(b.date) : std::nullopt;
     if (!born) {
         rows.lunar = rows.lunarNext = c.lunarOutside;
-        rows.lunarTip = rows.lunarNextTip = c.lunarRange;
+        rows.lunarTip = rows.lunarNextTip = {c.lunarRange};
         return;
     }
     rows.lunar = lunarText(*born);
@@ -152,12 +155,12 @@ void lunarRows(const Birth &b, DayRows &rows)
                                                             : std::nullopt;
     if (!next) {
         rows.lunarNext = c.lunarOutside;
-        rows.lunarNextTip = c.lunarRange;
+        rows.lunarNextTip = {c.lunarRange};
         return;
     }
     const std::int64_t days = daysBetween(b.today, *next);
     rows.lunarNext = days == 0 ? countdown(0) : QString(shortDate(*next) + u", "_s + countdown(days));
-    rows.lunarNextTip = capitalized(longDate(*next)) + u", "_s + countdownInFull(days);
+    rows.lunarNextTip = {capitalized(longDate(*next)) + u", "_s + countdownInFull(days), TipHeard::InPlaceOfText};
 }
 
 const DayRows &Birth::days() const
@@ -211,7 +214,7 @@ const RoundFigure &Birth::roundFigure() const
     RoundFigure &m = m_figure.emplace();
     if (born > now) {
         m.text = u"aucun avant la naissance"_s;
-        m.tip = u"Les caps se comptent à partir de la naissance : d'ici là, les comptes donnent le temps qui reste."_s;
+        m.tip = {u"Les caps se comptent à partir de la naissance : d'ici là, les comptes donnent le temps qui reste."_s};
         m.until = born;
         return m;
     }
@@ -223,7 +226,7 @@ const RoundFigure &Birth::roundFigure() const
             soonest = &next;
         lines << anniversaries::figureText(next) + u" : "_s + (next.at ? whenText(*next.at) : pastLastDate());
     }
-    m.tip = lines.join(u'\n');
+    m.tip = {lines.join(u'\n'), TipHeard::Not};
     if (!soonest) {
         m.text = pastLastDate();
         m.until = Moment(std::numeric_limits<std::int64_t>::max());
@@ -240,7 +243,7 @@ struct Result {
     QString (*text)(const Birth &);
     QStringList (*texts)(const ChineseLookup &);
     Change change = Change::EachDay;
-    QString (*tip)(const Birth &) = nullptr;
+    Tip (*tip)(const Birth &) = nullptr;
     // For a field that changes at a moment: the moment its text holds until.
     Moment (*until)(const Birth &) = nullptr;
 };
@@ -445,7 +448,7 @@ void Reader::read(Reading &out, Moment born, Moment now)
         if (!holds(kept, result.change, key, now)) {
             kept = {};
             kept.text = result.text(birth);
-            kept.tip = result.tip ? result.tip(birth) : QString();
+            kept.tip = result.tip ? result.tip(birth) : Tip();
             if (result.change == Change::EachDay)
                 kept.day = key;
             if (result.until)
@@ -454,7 +457,8 @@ void Reader::read(Reading &out, Moment born, Moment now)
                 m_signNumber = birth.zodiac().number;
         }
         out.text[i] = kept.text;
-        out.tip[i] = kept.tip;
+        out.tip[i] = kept.tip.text;
+        out.tipHeard[i] = kept.tip.heard;
         ++out.filled;
         if (result.field == Sign)
             out.signNumber = m_signNumber;

@@ -56,10 +56,23 @@ enum Field {
     FieldCount
 };
 
+// How a screen reader hears a field's tip: after the text (why the row
+// says what it does); in place of the text (the same in full words, where
+// the row shows it short); or not at all (a list for the eye, which would
+// be heard at each visit).
+enum class TipHeard { AfterText, InPlaceOfText, Not };
+
+// A field's tooltip and how it is heard.
+struct Tip {
+    QString text;
+    TipHeard heard = TipHeard::AfterText;
+};
+
 struct Reading {
     std::array<QString, FieldCount> text;
     // What a field's text stands for in full, or why it is empty; mostly "".
     std::array<QString, FieldCount> tip;
+    std::array<TipHeard, FieldCount> tipHeard{};
     // How many fields, from the first, hold their new text; all of them
     // unless a step threw, which leaves the later ones as they were.
     int filled = 0;
@@ -126,7 +139,8 @@ private:
     struct Kept {
         std::optional<DayKey> day; // each day: the day they were read for
         Moment birth, from, until; // at a moment: the reading's birth and now, and until when
-        QString text, tip;
+        QString text;
+        Tip tip;
     };
     bool holds(const Kept &kept, Change change, const DayKey &key, Moment now) const;
 

@@ -71,7 +71,7 @@ private slots:
     void pastedDateWithTimeByWindowClock();
     void signIconReadableOnDarkPalette();
     void copyAll();
-    void tipsHeardAsDescriptions();
+    void tipsHeardOnce();
     void ageAtChosenMoment_data();
     void ageAtChosenMoment();
     void chosenMomentHoldsStill();
@@ -351,14 +351,19 @@ void TestMainForm::accessibleNames()
     QCOMPARE(pane->child(0)->text(QAccessible::Name), QStringLiteral("À propos de Talvira"));
     QCOMPARE(pane->indexOfChild(pane->child(0)), 0);
     QCOMPARE(child<QWidget>(form.get(), "SpeedButton2")->accessibleDescription(), QStringLiteral("Page À propos de Talvira"));
-    // A group's title is heard with its first result, unless the result's
-    // name says it already.
+    // A group's title is heard before its first result's name, unless that
+    // name says it already; the name copied stays the row's.
     const QList<QPair<const char *, const char *>> groups{
-        {"lblExactAge", "Anniversaires"}, {"lblLunarDate", ""},
-        {"lblSign", "Astrologie occidentale"}, {"lblElement", ""}, {"lblChineseSign", "Astrologie chinoise"},
-        {"lblIndian", ""}, {"lblStone", ""}, {"lblLifePath", "Numérologie"}, {"lblPersonnalYear", ""}};
-    for (const auto &[object, group] : groups)
-        QCOMPARE(child<QWidget>(form.get(), object)->accessibleDescription(), QString::fromUtf8(group));
+        {"lblExactAge", "Anniversaires : Âge exact"}, {"lblLunarDate", "Date lunaire"},
+        {"lblSign", "Astrologie occidentale : Signe astrologique"}, {"lblElement", "Élément astrologique"},
+        {"lblChineseSign", "Astrologie chinoise : Signe chinois"}, {"lblIndian", "Signe amérindien"},
+        {"lblStone", "Pierre de naissance"}, {"lblLifePath", "Numérologie : Chemin de vie"},
+        {"lblPersonnalYear", "Année perso"}};
+    for (const auto &[object, heard] : groups) {
+        QWidget *field = child<QWidget>(form.get(), object);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), QString::fromUtf8(heard));
+        QVERIFY(QString::fromUtf8(heard).endsWith(field->accessibleName()));
+    }
 }
 
 void TestMainForm::signIconSurvivesLateModule()
@@ -374,6 +379,11 @@ void TestMainForm::signIconSurvivesLateModule()
     QCOMPARE(glyph->imageIndex(), 5);
     QCOMPARE(module.ImageListSign->name(glyph->imageIndex()), QStringLiteral("Vierge"));
     QCOMPARE(glyph->accessibleDescription(), QStringLiteral("Vierge"));
+    // Heard by the sign it shows, after its row's « Symbole ».
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(glyph);
+    QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Vierge"));
+    QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("Symbole astrologique"));
+    QCOMPARE(heard->role(), QAccessible::Graphic);
     QVERIFY(!module.ImageListSign->icon(5).isNull());
     date->setDate(QDate(1990, 8, 21));
     QCOMPARE(glyph->imageIndex(), 4);
@@ -797,20 +807,45 @@ void TestMainForm::copyAll()
     QCOMPARE(at[3], QStringLiteral("Années : 9"));
 }
 
-// What a day-level row stands for in full is its tooltip, and what a
-// screen reader hears after it; a row without one keeps its group's title.
-void TestMainForm::tipsHeardAsDescriptions()
+// What a day-level row stands for in full is its tooltip. A screen reader
+// hears each row's value once: the tip in place of a value shown short,
+// the tip after a value it explains, a list for the eye not at all.
+void TestMainForm::tipsHeardOnce()
 {
     auto form = makeForm(std::make_shared<Moment>(moment(QDateTime(QDate(2026, 12, 16), QTime(12, 0)))));
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1990, 7, 15));
+    const auto heard = [&](const char *name, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(form.get(), name))->text(what);
+    };
     auto *next = child<TStyledCustomEdit>(form.get(), "lblNextBirthday");
+    QCOMPARE(next->text(), QStringLiteral("jeu. 15/07/2027, 37 ans, J-211"));
     QCOMPARE(next->toolTip(), QStringLiteral("Jeudi 15 juillet 2027 : 37 ans, dans 211 jours"));
-    QCOMPARE(next->accessibleDescription(), next->toolTip());
+    QCOMPARE(heard("lblNextBirthday", QAccessible::Value), next->toolTip());
+    QCOMPARE(heard("lblNextBirthday", QAccessible::Description), QString());
+    // The text a reader walks is that sentence, whole, from its start.
+    QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(next)->textInterface();
+    QCOMPARE(read->text(0, read->characterCount()), next->toolTip());
+    next->setCursorPosition(5);
+    QCOMPARE(read->cursorPosition(), 0);
+    next->selectAll();
+    int start = -1, end = -1;
+    read->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, static_cast<int>(next->toolTip().size()));
+    next->setSelection(2, 3);
+    QCOMPARE(read->selectionCount(), 0);
+    // A row without a tip: its text, nothing after it.
     auto *age = child<TStyledCustomEdit>(form.get(), "lblExactAge");
     QCOMPARE(age->toolTip(), QString());
-    QCOMPARE(age->accessibleDescription(), QStringLiteral("Anniversaires"));
+    QCOMPARE(heard("lblExactAge", QAccessible::Value), age->text());
+    QCOMPARE(heard("lblExactAge", QAccessible::Description), QString());
+    // The round figures' list stays in the tooltip.
+    auto *figure = child<TStyledCustomEdit>(form.get(), "lblNextMilestone");
+    QVERIFY(figure->toolTip().count(u'\n') >= 3);
+    QCOMPARE(heard("lblNextMilestone", QAccessible::Value), figure->text());
+    QCOMPARE(heard("lblNextMilestone", QAccessible::Description), QString());
     // Outside the lunar calendar: the row says so in a few words, the tip
-    // in full, and Copier tout copies the row's words.
+    // in full after them, and Copier tout copies the row's words.
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1850, 1, 1));
     auto *lunar = child<TStyledCustomEdit>(form.get(), "lblLunarDate");
     QCOMPARE(lunar->text(), QStringLiteral("hors calendrier (1901–2099)"));
@@ -819,9 +854,13 @@ void TestMainForm::tipsHeardAsDescriptions()
     QVERIFY(QApplication::clipboard()->text().split(u'\n').contains(
         QStringLiteral("Date lunaire : hors calendrier (1901–2099)")));
     QCOMPARE(lunar->toolTip(), QStringLiteral("Le calendrier lunaire n'est connu ici que du 01/01/1901 au 31/12/2099."));
+    QCOMPARE(heard("lblLunarDate", QAccessible::Value), lunar->text());
+    QCOMPARE(heard("lblLunarDate", QAccessible::Description), lunar->toolTip());
+    QCOMPARE(heard("lblLunarBirthday", QAccessible::Description), lunar->toolTip());
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1933, 7, 22));
     QCOMPARE(lunar->text(), QStringLiteral("30e jour du 5e mois intercalaire"));
     QCOMPARE(child<TStyledCustomEdit>(form.get(), "lblLunarBirthday")->text(), QStringLiteral("sam. 03/07/2027, J-199"));
+    QCOMPARE(heard("lblLunarBirthday", QAccessible::Value), QStringLiteral("Samedi 3 juillet 2027, dans 199 jours"));
     QCOMPARE(lunar->toolTip(), QString());
 }
 

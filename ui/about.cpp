@@ -179,6 +179,7 @@ void TAboutBox::tellNotOpened(const QString &shown)
     box.setObjectName(QStringLiteral("linkNotOpened"));
     box.setWindowTitle(QStringLiteral(TALVIRA_PRODUCT_NAME));
     auto *icon = new QLabel(&box);
+    icon->setAccessibleName(QStringLiteral("Avertissement"));
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box).pixmap(32, 32));
     auto *text = new QLabel(QStringLiteral("Le bureau n'a pas pu ouvrir ce lien. Son adresse, à copier :"), &box);
     // Whole and selected, however long: a field scrolls where a label

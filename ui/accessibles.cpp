@@ -21,10 +21,14 @@
 
 namespace {
 
-// The result field as a screen reader meets it: read-only text, read whole.
-// Its text is not offered while the program writes a new value, so that the
-// write is not told as an edit (each second, while the field has the
-// focus); one attribute run covers the whole text.
+// The result field as a screen reader meets it: read-only text, read whole,
+// named by its row (after its group's title, for the row that opens a
+// group). Its text is not offered while the program writes a new value, so
+// that the write is not told as an edit (each second, while the field has
+// the focus); one attribute run covers the whole text. Where the field
+// shows its value short and its tip says it in full, the tip is the text a
+// screen reader reads, whole: the caret stays at its start, and a
+// selection is all of it or nothing.
 class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit FieldAccessible(TStyledCustomEdit *field)
@@ -32,6 +36,8 @@ public:
     {
     }
     TStyledCustomEdit *field() const { return static_cast<TStyledCustomEdit *>(widget()); }
+    // Whether the text read is the tip in place of the one shown.
+    bool readsTip() const { return field()->heardText() != field()->text(); }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -48,28 +54,61 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
+        switch (t) {
+        case QAccessible::Value: return field()->heardText();
+        case QAccessible::Name: {
+            const QString name = QAccessibleWidget::text(t);
+            const QString &group = field()->groupTitle();
+            return group.isEmpty() ? name : group + QStringLiteral(" : ") + name;
+        }
+        case QAccessible::Description:
+            // The tooltip only where it is heard after the value.
+            return field()->tipHeard() == TStyledCustomEdit::TipHeard::AfterText ? field()->toolTip() : QString();
+        default: return QAccessibleWidget::text(t);
+        }
     }
 
     void selection(int index, int *start, int *end) const override
     {
         *start = *end = 0;
-        if (index == 0 && field()->hasSelectedText()) {
-            *start = field()->selectionStart();
-            *end = *start + static_cast<int>(field()->selectedText().size());
+        if (index != 0 || !field()->hasSelectedText())
+            return;
+        if (readsTip()) {
+            if (field()->selectedText() == field()->text())
+                *end = characterCount();
+            return;
         }
+        *start = field()->selectionStart();
+        *end = *start + static_cast<int>(field()->selectedText().size());
     }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override
+    {
+        int start = 0, end = 0;
+        selection(0, &start, &end);
+        return end > start ? 1 : 0;
+    }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { field()->deselect(); }
-    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    void setSelection(int, int start, int end) override
+    {
+        if (readsTip())
+            field()->selectAll();
+        else
+            field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return readsTip() ? 0 : field()->cursorPosition(); }
+    void setCursorPosition(int position) override
+    {
+        if (!readsTip())
+            field()->setCursorPosition(position);
+    }
+    QString text(int start, int end) const override { return field()->heardText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(field()->heardText().size()); }
     QRect characterRect(int offset) const override
     {
         const QString t = field()->text();
+        if (readsTip()) // no letter of it is shown: the whole field
+            return offset >= 0 && offset < characterCount() ? rect() : QRect();
         if (offset < 0 || offset >= t.size())
             return {};
         const QFontMetrics fm(field()->font());
@@ -80,7 +119,7 @@ public:
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+        return readsTip() ? 0 : field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int *start, int *end) const override
@@ -88,6 +127,25 @@ public:
         *start = 0;
         *end = characterCount();
         return QString();
+    }
+};
+
+// The sign's picture, named by the sign it shows (« Cancer »), and
+// described by what it is: its row's label says « Symbole » already.
+class GlyphAccessible : public QAccessibleWidget {
+public:
+    explicit GlyphAccessible(QWidget *glyph)
+        : QAccessibleWidget(glyph, QAccessible::Graphic)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString shown = widget()->accessibleDescription();
+        if (t == QAccessible::Name && !shown.isEmpty())
+            return shown;
+        if (t == QAccessible::Description)
+            return shown.isEmpty() ? QString() : widget()->accessibleName();
+        return QAccessibleWidget::text(t);
     }
 };
 
@@ -244,6 +302,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("TStyledCustomEdit"))
         return new FieldAccessible(static_cast<TStyledCustomEdit *>(object));
+    if (className == QLatin1String("TGlyph"))
+        return new GlyphAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("TLinkLabel"))
         return new LinkAccessible(static_cast<TLinkLabel *>(object));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -293,9 +353,12 @@ void install()
 bool heard(const QAccessibleEvent *event)
 {
     const QAccessible::Event type = event->type();
-    return !((type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved
-              || type == QAccessible::DescriptionChanged)
-             && isInput(event->object()));
+    const bool moved = type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved;
+    if ((moved || type == QAccessible::DescriptionChanged) && isInput(event->object()))
+        return false;
+    // A field read as its tip keeps its caret at the start for a reader.
+    const auto *field = qobject_cast<const TStyledCustomEdit *>(event->object());
+    return !(moved && field && field->heardText() != field->text());
 }
 
 QAccessibleInterface *notice(QWidget *at, const QString &text)

@@ -12,7 +12,9 @@
 #include <QAccessibleWidget>
 #include <QDateTimeEdit>
 #include <QHash>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -51,6 +53,8 @@ QString partText(const QDateTimeEdit *input, int index)
 // Orca 43 does.
 QAccessibleInterface *partsOf(QDateTimeEdit *input);
 QAccessibleInterface *partOf(QDateTimeEdit *input, int index);
+// The part a screen reader was last told has the focus; -1 for none yet.
+int toldIndexOf(const QDateTimeEdit *input);
 
 // What a part and the group of parts share: the input they stand for, its
 // window and its place; no object of their own, nothing under a point.
@@ -101,7 +105,11 @@ public:
         // Typed into: Orca 48 keeps the text of what cannot be edited, and
         // would say a part's first value again at each change.
         s.editable = true;
-        s.focused = m_input && m_input->hasFocus() && m_input->currentSectionIndex() == m_index;
+        // The part last told to have it, until the next is told: a reader
+        // that asks after a typed digit moved the cursor on still hears
+        // the part completed.
+        const int told = m_input ? toldIndexOf(m_input) : -1;
+        s.focused = m_input && m_input->hasFocus() && (told >= 0 ? told : m_input->currentSectionIndex()) == m_index;
         s.invisible = !m_input || !m_input->isVisible();
         return s;
     }
@@ -195,6 +203,11 @@ struct Registered {
     // Whether a screen reader's focus is on a part, not on the input: it
     // speaks a new value only of the object it has the focus on.
     bool partHeld = false;
+    int toldIndex = -1;
+    // Since the last value told; and the move to the next part that waits
+    // for that value to be heard.
+    QElapsedTimer valueTold;
+    QPointer<QTimer> pending;
 };
 
 Registered &registeredFor(QDateTimeEdit *input)
@@ -202,7 +215,9 @@ Registered &registeredFor(QDateTimeEdit *input)
     static QHash<QObject *, Registered> all;
     auto it = all.find(input);
     if (it == all.end()) {
-        it = all.insert(input, {QAccessible::registerAccessibleInterface(new PartsAccessible(input)), {}, false});
+        Registered made;
+        made.group = QAccessible::registerAccessibleInterface(new PartsAccessible(input));
+        it = all.insert(input, made);
         QObject::connect(input, &QObject::destroyed, [input] {
             const Registered gone = all.take(input);
             for (const QAccessible::Id id : gone.parts)
@@ -226,11 +241,31 @@ QAccessibleInterface *partOf(QDateTimeEdit *input, int index)
     return QAccessible::accessibleInterface(parts.at(index));
 }
 
+int toldIndexOf(const QDateTimeEdit *input)
+{
+    const Registered &registered = registeredFor(const_cast<QDateTimeEdit *>(input));
+    return registered.partHeld ? registered.toldIndex : -1;
+}
+
 // "jour, 16": the part under the cursor and its value; "" for none.
 QString toldPart(QDateTimeEdit *input)
 {
     const QString name = partName(input->currentSection());
     return name.isEmpty() ? QString() : name + QStringLiteral(", ") + partText(input, input->currentSectionIndex());
+}
+
+// Moves a screen reader's focus to part `index`, which it speaks with its
+// name, kind and value.
+void focusOn(QDateTimeEdit *input, int index)
+{
+    Registered &registered = registeredFor(input);
+    registered.partHeld = true;
+    registered.toldIndex = index;
+    registered.valueTold.invalidate();
+    if (QAccessibleInterface *current = index >= 0 && index < input->sectionCount() ? partOf(input, index) : nullptr) {
+        QAccessibleEvent moved(current, QAccessible::Focus);
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 } // namespace
@@ -244,8 +279,14 @@ QAccessibleInterface *part(QDateTimeEdit *input, int index)
 
 void enterParts(QDateTimeEdit *input)
 {
-    if (QAccessible::isActive())
-        registeredFor(input).partHeld = false;
+    if (QAccessible::isActive()) {
+        Registered &registered = registeredFor(input);
+        registered.partHeld = false;
+        registered.toldIndex = -1;
+        registered.valueTold.invalidate();
+        if (registered.pending)
+            registered.pending->stop();
+    }
     const QString told = toldPart(input);
     if (input->accessibleDescription() != told)
         input->setAccessibleDescription(told);
@@ -263,17 +304,42 @@ void tellPart(QDateTimeEdit *input, bool aloud)
     if (!QAccessible::isActive() || !input->hasFocus() || name.isEmpty())
         return;
     Registered &registered = registeredFor(input);
-    QAccessibleInterface *current = part(input, index);
+    if (registered.pending)
+        registered.pending->stop(); // this change decides afresh
     // The first change after the input took the focus moves the reader's
     // focus to the part: a value told of a part without it goes unsaid.
-    if (!registered.partHeld || (aloud && !before.startsWith(name + u','))) {
-        registered.partHeld = true;
-        QAccessibleEvent moved(current, QAccessible::Focus);
-        QAccessible::updateAccessibility(&moved);
-    } else {
+    const bool moved = !registered.partHeld || (aloud && !before.startsWith(name + u','));
+    if (!moved) {
+        if (registered.toldIndex != index) {
+            // The reader is still on a part left: it goes to this one, and
+            // hears the new value with it.
+            focusOn(input, index);
+            return;
+        }
+        QAccessibleInterface *current = part(input, index);
         QAccessibleValueChangeEvent changed(current, current->valueInterface()->currentValue());
         QAccessible::updateAccessibility(&changed);
+        registered.valueTold.start();
+        return;
     }
+    if (registered.partHeld && registered.valueTold.isValid() && registered.valueTold.elapsed() < 100) {
+        // The key that gave the part left its value moved on too (a digit
+        // that completed it): the reader says that value before it hears
+        // of the next part, which a move at once would cut short (Orca 48
+        // and 51 said « mois » for "15" typed into the day, not « 15 »).
+        if (!registered.pending) {
+            registered.pending = new QTimer(input);
+            registered.pending->setSingleShot(true);
+            registered.pending->setInterval(700);
+            QObject::connect(registered.pending, &QTimer::timeout, input, [input] {
+                if (input->hasFocus() && registeredFor(input).partHeld)
+                    focusOn(input, input->currentSectionIndex());
+            });
+        }
+        registered.pending->start();
+        return;
+    }
+    focusOn(input, index);
 }
 
 } // namespace accessibles

@@ -42,19 +42,16 @@ TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     }
 }
 
-void TStyledCustomEdit::setTip(const QString &tip)
+void TStyledCustomEdit::setTip(const QString &tip, TipHeard heard)
 {
-    if (tip == toolTip())
-        return;
-    setToolTip(tip);
-    setAccessibleDescription(tip.isEmpty() ? m_groupTitle : tip);
+    m_tipHeard = heard;
+    if (tip != toolTip())
+        setToolTip(tip);
 }
 
-void TStyledCustomEdit::setGroupTitle(const QString &title)
+QString TStyledCustomEdit::heardText() const
 {
-    m_groupTitle = title;
-    if (toolTip().isEmpty())
-        setAccessibleDescription(title);
+    return m_tipHeard == TipHeard::InPlaceOfText && !toolTip().isEmpty() ? toolTip() : text();
 }
 
 QMenu *TStyledCustomEdit::createFrenchMenu()

@@ -35,12 +35,21 @@ public:
     // The window's "Copier tout", offered after the field's own entries.
     void setCopyAllAction(QAction *action) { m_copyAll = action; }
 
+    // How a screen reader hears the tip: after the value (why the value is
+    // what it is), in place of the value (the same in full words, where the
+    // field shows it short), or not at all (a list for the eye alone).
+    enum class TipHeard { AfterText, InPlaceOfText, Not };
     // What the value stands for in full, or why it is empty: the tooltip,
-    // and what a screen reader hears after the value (else the group's
-    // title). An unchanged tip is left alone.
-    void setTip(const QString &tip);
-    // The title of the group that the field opens, heard where no tip is.
-    void setGroupTitle(const QString &title);
+    // heard as `heard` says. An unchanged tip is left alone.
+    void setTip(const QString &tip, TipHeard heard = TipHeard::AfterText);
+    TipHeard tipHeard() const { return m_tipHeard; }
+    // What a screen reader hears as the value: the tip where it says the
+    // value in full, else the text.
+    QString heardText() const;
+    // The title of the group that the field opens, heard before the field's
+    // name.
+    void setGroupTitle(const QString &title) { m_groupTitle = title; }
+    const QString &groupTitle() const { return m_groupTitle; }
 
     // Each letter's advance in one font, kept from one text to the next:
     // Latin letters in an array, the rest in a hash.
@@ -78,5 +87,6 @@ private:
     QObject *m_line = nullptr; // QLineEdit's own text control
     bool m_writing = false;
     QString m_groupTitle;
+    TipHeard m_tipHeard = TipHeard::AfterText;
     QAction *m_copyAll = nullptr;
 };

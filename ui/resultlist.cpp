@@ -73,8 +73,8 @@ QWidget *TResultList::addRow(const Row &row)
     if (QWidget *control = controlFor(row, rowWidget))
         line->addWidget(control, 1);
     if (row.kind == Kind::Value && !m_header.isEmpty()) {
-        // The group's title is heard with its first result, where the
-        // result's own name does not say it already.
+        // The group's title is heard before its first result's name, where
+        // that name does not say it already.
         TStyledCustomEdit *value = m_fields[row.field];
         if (value->accessibleName() != m_header)
             value->setGroupTitle(m_header);
