@@ -54,3 +54,17 @@ for scale in 1 2; do
     -font "$font" -fill '#1b2a4e' -stroke none -pointsize $((11 * scale)) -gravity center -annotate +0+0 'Faire un don' \
     -define png:color-type=6 "$out"
 done
+
+# The Windows program icon: the PNG sizes above, each stored whole as PNG
+# in one .ico (read so by Windows Vista and later, and by Wine).
+python3 - "$here/talvira.ico" "$here"/icons/{16x16,32x32,48x48,64x64,128x128,256x256}/talvira.png <<'PY'
+import struct, sys
+out, pngs = sys.argv[1], [open(p, 'rb').read() for p in sys.argv[2:]]
+head = struct.pack('<HHH', 0, 1, len(pngs))
+entries, offset = b'', 6 + 16 * len(pngs)
+for png in pngs:
+    width, height = struct.unpack('>II', png[16:24])
+    entries += struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32, len(png), offset)
+    offset += len(png)
+open(out, 'wb').write(head + entries + b''.join(pngs))
+PY

@@ -308,7 +308,8 @@ void tellPart(QDateTimeEdit *input, bool aloud)
         registered.pending->stop(); // this change decides afresh
     // The first change after the input took the focus moves the reader's
     // focus to the part: a value told of a part without it goes unsaid.
-    const bool moved = !registered.partHeld || (aloud && !before.startsWith(name + u','));
+    const bool samePart = before.startsWith(name + u',');
+    const bool moved = !registered.partHeld || (aloud && !samePart);
     if (!moved) {
         if (registered.toldIndex != index) {
             // The reader is still on a part left: it goes to this one, and
@@ -340,6 +341,8 @@ void tellPart(QDateTimeEdit *input, bool aloud)
         return;
     }
     focusOn(input, index);
+    if (samePart) // a new value, heard with the move: the next move waits for it
+        registered.valueTold.start();
 }
 
 } // namespace accessibles

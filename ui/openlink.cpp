@@ -44,6 +44,8 @@ bool DesktopOpener::open(const QString &link, const QString &shown)
         startOpener(program, url.toString(QUrl::FullyEncoded), shown);
         return true;
     }
+#else
+    Q_UNUSED(shown); // the shell says at once whether it opened the link
 #endif
     return OpenLink(link); // Qt's own way, which says false where it opens nothing
 }
