@@ -82,6 +82,8 @@ private:
     // content, within the screen (windowfit.cpp).
     void fitToContent();
     QSize contentSize();
+    // The whole frame moved onto the screen's work area where it is not.
+    void keepWithinScreen();
     // refresh() and onTick() letting a failure out, as the window's
     // start-up wants it.
     void readNow();

@@ -62,6 +62,24 @@ void TMainForm::fitToContent()
         }
     }
     setFixedSize(target);
+    keepWithinScreen();
+}
+
+void TMainForm::keepWithinScreen()
+{
+    // Grown after the system placed it (Windows places a new window for the
+    // size it had before its content was measured): moved up or left, never
+    // off the work area. A window within it stays where it is.
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QSize frame = size() + (frameGeometry().size() - geometry().size());
+    const QPoint at = frameGeometry().topLeft();
+    const QPoint within(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())),
+                        std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    if (within != at)
+        move(within);
 }
 
 QSize TMainForm::contentSize()

@@ -6,20 +6,36 @@
 
 # Installs the Debian packages listed in debian-packages.txt that are
 # missing: those that building and running need, with --test the tests'
-# too, with --tools the generators' and the tests'.
+# too, with --tools the generators' and the tests', with --windows what the
+# Windows build and its tests under Wine need.
 # Quick when everything is there already: apt is only called for what lacks.
 # It says in one line what it installs; apt's own output goes to a log,
 # shown only where the install fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 case "${1:-}" in
-  "") marks='' purpose='to build and run Talvira' ;;
-  --test) marks='test' purpose='to build, run and test Talvira' ;;
-  --tools) marks='test|tools' purpose="to build, run and test Talvira and run its generators" ;;
-  *) echo "usage: install-deps.sh [--test | --tools]" >&2; exit 2 ;;
+  "") marks=() purpose='to build and run Talvira' ;;
+  --test) marks=(test) purpose='to build, run and test Talvira' ;;
+  --tools) marks=(test tools) purpose="to build, run and test Talvira and run its generators" ;;
+  --windows) marks=(windows) purpose="to build Talvira for Windows and test it under Wine" ;;
+  *) echo "usage: install-deps.sh [--test | --tools | --windows]" >&2; exit 2 ;;
 esac
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt" |
-  { if [ -n "$marks" ]; then sed -E "s/^($marks): //"; else cat; fi; } | grep -v -E '^[a-z]+: ')
+# An unmarked line is always wanted; a marked one ("test,windows: python3")
+# where one of its marks is asked for.
+wanted=()
+while read -r line; do
+  case $line in '' | '#'*) continue ;; esac
+  if [[ $line =~ ^([a-z,]+):\ (.+)$ ]]; then
+    for mark in "${marks[@]}"; do
+      if [[ ,${BASH_REMATCH[1]}, == *",$mark,"* ]]; then
+        wanted+=("${BASH_REMATCH[2]}")
+        break
+      fi
+    done
+  else
+    wanted+=("$line")
+  fi
+done <"$here/debian-packages.txt"
 missing=()
 # Installed, or provided by an installed package (a Node.js build that
 # carries its own npm provides "npm").

@@ -35,6 +35,30 @@ public slots:
     void open(const QUrl &url) { links << url.toString(QUrl::FullyEncoded); }
 };
 
+#ifdef Q_OS_WIN
+// What the shell was handed, by a stand-in for ShellExecuteW that answers
+// `shellAnswer` (above 32: taken) and hands what it took to the catcher.
+struct ShellCall {
+    bool owned;
+    QString verb, file;
+    bool noParameters, noDirectory;
+    int show;
+};
+QList<ShellCall> shellCalls;
+quintptr shellAnswer = 42;
+LinkCatcher *shellCatcher = nullptr;
+
+quintptr standInShell(void *owner, const wchar_t *verb, const wchar_t *file, const wchar_t *parameters,
+                      const wchar_t *directory, int show)
+{
+    shellCalls.append({owner != nullptr, QString::fromWCharArray(verb), QString::fromWCharArray(file),
+                       parameters == nullptr, directory == nullptr, show});
+    if (shellAnswer > 32 && shellCatcher)
+        shellCatcher->links << QString::fromWCharArray(file);
+    return shellAnswer;
+}
+#endif
+
 // The box that says a link was not opened, as it stood when it showed: read
 // and closed as soon as it is the modal window.
 struct Told {
@@ -68,7 +92,14 @@ class TestAbout : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init() { m_catcher.links.clear(); }
+    void init()
+    {
+        m_catcher.links.clear();
+#ifdef Q_OS_WIN
+        shellCalls.clear();
+        shellAnswer = 42;
+#endif
+    }
     void donationLinks_data();
     void donationLinks();
     void donationBases_data();
@@ -92,6 +123,8 @@ private slots:
     void unopenedLinkIsShown();
     void failingOpenerIsTold_data();
     void failingOpenerIsTold();
+    void shellHandedTheLink_data();
+    void shellHandedTheLink();
 
 private:
     LinkCatcher m_catcher;
@@ -108,6 +141,11 @@ void TestAbout::initTestCase()
     qputenv("PATH", m_emptyBin.path().toUtf8());
     for (const char *scheme : {"https", "http", "mailto"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
+#ifdef Q_OS_WIN
+    // Windows hands links to the shell, not to Qt: the stand-in takes them.
+    shellCatcher = &m_catcher;
+    links::setShellExecute(standInShell);
+#endif
 }
 
 void TestAbout::cleanupTestCase()
@@ -195,17 +233,20 @@ void TestAbout::donationBases()
 // box's link is that page with the currency chosen.
 void TestAbout::metainfoGivesTheBoxsPage()
 {
+    const QString page = links::donationPage();
+#ifdef TALVIRA_METAINFO // none on Windows
     QFile file(QStringLiteral(TALVIRA_METAINFO));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    QString page;
+    QString given;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("url")
             && xml.attributes().value(QLatin1String("type")) == QLatin1String("donation"))
-            page = xml.readElementText();
+            given = xml.readElementText();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(page, links::donationPage());
+    QCOMPARE(given, page);
+#endif
     for (int index = 0; index < links::CurrencyCount; ++index) {
         QCOMPARE(links::donationLink(index),
                  page + QStringLiteral("&currency_code=") + QLatin1String(links::Currencies[index].code));
@@ -478,11 +519,12 @@ void TestAbout::heardByScreenReader()
 
     // The currency list says what it is for: from Qt 6.8 as its name, its
     // choice its value, the list of choices its child, opened by its
-    // action; before, Qt's own, named by its choice, described by its use.
+    // action; before, Qt's own, named by its choice, described by its use
+    // (on Windows named by its use).
     auto *combo = child<QComboBox>(&box, "cboMoney");
     QAccessibleInterface *money = QAccessible::queryAccessibleInterface(combo);
     QCOMPARE(money->role(), QAccessible::ComboBox);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
     QCOMPARE(money->text(QAccessible::Name), combo->itemText(0));
     QCOMPARE(money->text(QAccessible::Description), QStringLiteral("Devise du don"));
 #else
@@ -523,8 +565,12 @@ void TestAbout::unopenedLinkIsShown()
     TAboutBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
-    // No handler: the offscreen platform opens nothing.
+    // No handler: the offscreen platform opens nothing; on Windows the
+    // shell answers "file not found".
     QDesktopServices::unsetUrlHandler(scheme);
+#ifdef Q_OS_WIN
+    shellAnswer = 2;
+#endif
     Told told;
     QTest::keyClick(child<QWidget>(&box, name.toLatin1().constData()), Qt::Key_Space);
     QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
@@ -550,6 +596,9 @@ void TestAbout::failingOpenerIsTold_data()
 // window. Here a stand-in xdg-open writes what it was given and ends so.
 void TestAbout::failingOpenerIsTold()
 {
+#ifdef Q_OS_WIN
+    QSKIP("xdg-open is no opener of Windows'");
+#endif
     QFETCH(int, status);
     QFETCH(bool, late);
     QTemporaryDir bin;
@@ -604,3 +653,35 @@ int main(int argc, char **argv)
     return windowTestMain<TestAbout>(argc, argv);
 }
 #include "tst_about.moc"
+
+void TestAbout::shellHandedTheLink_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("donation") << "imgDonate" << links::donationLink(0);
+    QTest::newRow("e-mail") << "LabelEmail" << links::emailLink();
+}
+
+// On Windows each link goes to ShellExecuteW as it stands: owned by the
+// box's window, "open", no parameters, no folder, SW_SHOWDEFAULT (10).
+void TestAbout::shellHandedTheLink()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the shell is Windows'");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, link);
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(child<QWidget>(&box, name.toLatin1().constData()), Qt::Key_Space);
+    QCOMPARE(shellCalls.size(), 1);
+    const ShellCall &call = shellCalls.first();
+    QVERIFY(call.owned);
+    QCOMPARE(call.verb, QStringLiteral("open"));
+    QCOMPARE(call.file, link);
+    QVERIFY(call.noParameters);
+    QVERIFY(call.noDirectory);
+    QCOMPARE(call.show, 10);
+#endif
+}

@@ -133,11 +133,17 @@ void TestLayout::everythingInView()
 {
     auto form = formForRow();
     QVERIFY(form);
-    QVERIFY(form->width() >= 233 && form->height() >= 615);
+    QVERIFY2(form->width() >= 233 && form->height() >= 615,
+             qPrintable(QStringLiteral("%1 x %2").arg(form->width()).arg(form->height())));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     auto *list = child<QScrollArea>(form.get(), "ListBox1");
     QVERIFY2(!list->verticalScrollBar()->isVisible(), "the list scrolls");
-    QVERIFY(form->frameGeometry().bottom() <= form->screen()->availableGeometry().bottom());
+    const auto shown = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(form->frameGeometry().bottom() <= form->screen()->availableGeometry().bottom(),
+             qPrintable(shown(form->frameGeometry()) + QStringLiteral(" within ")
+                        + shown(form->screen()->availableGeometry())));
 
     // Every row, input and field inside the list's visible area.
     const QRect visible = list->viewport()->rect();

@@ -658,6 +658,26 @@ void TestMainForm::escapeClosesWhatIsOpenFirst()
 
 void TestMainForm::frenchWithoutRegionalSettings()
 {
+#ifdef Q_OS_WIN
+    // Windows always has regional settings: this twin runs on its own
+    // under English (United States) ones (tst_mainform_english). Dates and
+    // the clock follow them; every text of the program, Qt's too, stays
+    // French.
+    if (QLocale::system().name() != QLatin1String("en_US"))
+        QSKIP("for English (United States) regional settings: tst_mainform_english");
+    QCOMPARE(program::displayLocale(QLocale::system()), QLocale::system());
+    QCOMPARE(program::displayLocale(QLocale::c()), QLocale(QLocale::French, QLocale::France));
+    auto now = std::make_shared<Moment>(MomentAt(2026, 12, 16, 5, 23, 38, 0));
+    auto form = makeForm(now);
+    // The long date form that Windows gives (Wine's differs from Windows').
+    QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->text(),
+             QLocale::system().toString(QDate(2026, 12, 16), QLocale::LongFormat));
+    QVERIFY(child<QDateEdit>(form.get(), "Datepiker")->text().startsWith(QLatin1String("Wednesday")));
+    QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(), QStringLiteral("12/16/2026 5:23:38 AM"));
+    QCOMPARE(child<QCheckBox>(form.get(), "chkAtDate")->text(), QStringLiteral("Âge à la date du"));
+    QCOMPARE(child<QWidget>(form.get(), "lblYear")->accessibleName(), QStringLiteral("Années"));
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), QStringLiteral("Défiler jusqu'ici"));
+#else
     // This test runs under LC_ALL=C.UTF-8: no regional settings.
     QCOMPARE(QLocale::system().language(), QLocale::C);
     const QLocale french(QLocale::French, QLocale::France);
@@ -669,6 +689,7 @@ void TestMainForm::frenchWithoutRegionalSettings()
     auto form = makeForm(now);
     QCOMPARE(child<QDateEdit>(form.get(), "Datepiker")->text(), QStringLiteral("mercredi 16 décembre 2026"));
     QCOMPARE(child<QLabel>(form.get(), "lblStatusText")->text(), QStringLiteral("16/12/2026 05:23:38"));
+#endif
 }
 
 void TestMainForm::maxWindowHeight_data()

@@ -30,9 +30,10 @@ TAboutBox::TAboutBox(QWidget *parent)
         ui->cboMoney->addItem(QString::fromUtf16(c.label));
     ui->cboMoney->setCurrentIndex(0);
     habits::wheelOnlyWithFocus(ui->cboMoney);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Before Qt 6.8 the list's name is its current text (accessibles.cpp):
-    // what it is for goes in the description, where a screen reader reads it.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // Before Qt 6.8 the list's name is its current text on Linux
+    // (accessibles.cpp): what it is for goes in the description, where a
+    // screen reader reads it. Windows names it by what it is for.
     ui->cboMoney->setAccessibleDescription(ui->cboMoney->accessibleName());
 #endif
     // The donation picture is a flat button: Enter presses it as Space does,

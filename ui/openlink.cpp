@@ -17,15 +17,33 @@
 #include <shellapi.h>
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+
+quintptr shellExecute(void *owner, const wchar_t *verb, const wchar_t *file, const wchar_t *parameters,
+                      const wchar_t *directory, int show)
+{
+    return reinterpret_cast<quintptr>(
+        ShellExecuteW(static_cast<HWND>(owner), verb, file, parameters, directory, show));
+}
+
+links::ShellExecuteCall shellCall = shellExecute;
+
+} // namespace
+
+void links::setShellExecute(ShellExecuteCall call)
+{
+    shellCall = call ? call : shellExecute;
+}
+#endif
+
 bool OpenLink(const QString &link)
 {
 #ifdef Q_OS_WIN
     QWidget *active = QApplication::activeWindow();
     HWND owner = active ? reinterpret_cast<HWND>(active->winId()) : nullptr;
     const std::wstring text = link.toStdWString();
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(owner, L"open", text.c_str(), nullptr, nullptr, SW_SHOWDEFAULT));
-    return result > 32;
+    return shellCall(owner, L"open", text.c_str(), nullptr, nullptr, SW_SHOWDEFAULT) > 32;
 #else
     // StrictMode keeps the text's percent-encoding as it stands.
     const QUrl url = QUrl::fromEncoded(link.toUtf8(), QUrl::StrictMode);

@@ -15,6 +15,17 @@ class QUrl;
 // returns whether it was accepted. Percent-encoding is passed on intact.
 bool OpenLink(const QString &link);
 
+#ifdef Q_OS_WIN
+namespace links {
+// The shell's ShellExecuteW as OpenLink calls it (owner window, verb, file,
+// parameters, directory, show command; above 32 where it took the link).
+// A test puts a stand-in in its place; nullptr puts the shell's back.
+using ShellExecuteCall = quintptr (*)(void *owner, const wchar_t *verb, const wchar_t *file,
+                                      const wchar_t *parameters, const wchar_t *directory, int show);
+void setShellExecute(ShellExecuteCall call);
+} // namespace links
+#endif
+
 namespace links {
 
 // Hands the About box's links to the desktop and tells back when the

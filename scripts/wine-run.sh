@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2014-2026 Talvira developers
+#
+# SPDX-License-Identifier: MIT
+
+# Runs a Windows program of the build under Wine: CTest's emulator for the
+# Windows build (scripts/windows.sh sets WINEPREFIX and WINEPATH).
+#   wine-run.sh PROGRAM.exe [ARGS...]
+# Wine hides the Unix variables named QT_* from Windows programs; each is
+# handed over as WINEQT_*, which the program sees as QT_*. Qt Test writes
+# to the debugger unless QT_FORCE_STDERR_LOGGING is set. The program's
+# output goes through files: Wine's helper processes would hold CTest's
+# pipes open long after the program ended. Each program runs on a Wine
+# desktop of its own, SCREEN wide and high (default 1280x1024): its screen
+# is that size whatever the X server's, and tests running side by side do
+# not share one. Wine's desktop returns no exit status: cmd says it.
+set -uo pipefail
+[ $# -gt 0 ] || { echo "usage: wine-run.sh PROGRAM [ARGS...]" >&2; exit 2; }
+: "${WINEPREFIX:?wine-run.sh: WINEPREFIX is not set}"
+export WINEDEBUG=${WINEDEBUG:--all}
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_')
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+size=${SCREEN:-1280x1024x24}
+size=${size%x*}
+# The command line as cmd reads it: a word with a blank in quotes.
+quote() { case $1 in *' '*) printf '"%s"' "$1" ;; *) printf '%s' "$1" ;; esac; }
+program=$1
+shift
+line=$(quote "$(winepath -w "$program" 2>/dev/null || echo "$program")")
+for word in "$@"; do line+=" $(quote "$word")"; done
+marker=talvira-wine-run-exit=
+wine explorer "/desktop=talvira-$$,$size" cmd /v:on /c "$line & echo $marker!errorlevel!" \
+  </dev/null >"$out/stdout" 2>"$out/stderr"
+status=$?
+grep -v "^$marker" "$out/stdout"
+cat "$out/stderr" >&2
+said=$(grep -a "^$marker" "$out/stdout" | tail -n 1 | sed "s/^$marker//" | tr -dc '0-9')
+[ -n "$said" ] || { echo "wine-run.sh: no exit status from $program" >&2; exit 1; }
+[ "$status" -eq 0 ] && status=$said
+[ "$status" -ge 0 ] && [ "$status" -le 255 ] || status=1
+exit $status
