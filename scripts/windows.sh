@@ -172,7 +172,7 @@ echo "Testing under Wine $(wine --version | sed 's/^wine-//'), on an X server of
 (cd "$build" && SCREEN=1280x1024x24 "$root/scripts/with-xvfb.sh" bash -c \
   'wineserver -p; ctest --output-on-failure -j"$1" -LE linux; status=$?; wineserver -k; exit $status' _ "$jobs") \
   >"$log" 2>&1 || true
-grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAIL|Totals' "$log" || true
+grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAIL|^\s+[0-9]+ - ' "$log" || true
 count "$log"
 
 echo "Making the installer"
