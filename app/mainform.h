@@ -47,6 +47,9 @@ public:
     void attachSignImages(TImageList *images);
     TAboutBox *aboutBox() const { return m_aboutBox; }
     bool chineseTableLoaded() const;
+    // Every text that result field `field` can show (what its width is
+    // measured for).
+    QStringList possibleTexts(int field) const { return m_reader.possibleTexts(static_cast<reading::Field>(field)); }
 
     // Every result from the inputs and the clock. A failure is reported
     // here, with the standard report: these run from signals, which no

@@ -42,9 +42,7 @@ void TMainForm::fitToContent()
     // Every row as tall as a spin box, the time input. Not the date input:
     // from Qt 6.8 its calendar button makes it a combo box's height, 3 px
     // more, which every row would take.
-    m_list->fitContent(m_list->timeInput()->sizeHint().height(), [this](int field) {
-        return m_reader.possibleTexts(static_cast<reading::Field>(field));
-    });
+    m_list->fitContent(m_list->timeInput()->sizeHint().height(), [this](int field) { return possibleTexts(field); });
     ui->cmdAbout->setMinimumSize(ui->cmdAbout->sizeHint().expandedTo(QSize(97, 25)));
     ui->LayoutBotton->setFixedHeight(std::max(37, ui->cmdAbout->minimumHeight() + 12));
     ui->statusBar->setFixedHeight(std::max(22, lblStatusText->sizeHint().height() + 2));

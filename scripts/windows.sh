@@ -169,10 +169,14 @@ WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/
 export WINEPATH
 
 echo "Testing under Wine $(wine --version | sed 's/^wine-//'), on an X server of its own"
+# A Wine server left from an earlier run keeps the X server it started on.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 (cd "$build" && SCREEN=1280x1024x24 "$root/scripts/with-xvfb.sh" bash -c \
   'wineserver -p; ctest --output-on-failure -j"$1" -LE linux; status=$?; wineserver -k; exit $status' _ "$jobs") \
   >"$log" 2>&1 || true
-grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAIL|^\s+[0-9]+ - ' "$log" || true
+grep -a -E -A2 '^ *[0-9]+/[0-9]+ Test.*Failed|FAIL!|^\s+[0-9]+ - ' "$log" || true
+grep -a -E '^ *[0-9]+/[0-9]+ Test|tests passed' "$log" || true
 count "$log"
 
 echo "Making the installer"

@@ -36,7 +36,7 @@ marker=talvira-wine-run-exit=
 wine explorer "/desktop=talvira-$$,$size" cmd /v:on /c "$line & echo $marker!errorlevel!" \
   </dev/null >"$out/stdout" 2>"$out/stderr"
 status=$?
-grep -v "^$marker" "$out/stdout"
+grep -a -v "^$marker" "$out/stdout"
 cat "$out/stderr" >&2
 said=$(grep -a "^$marker" "$out/stdout" | tail -n 1 | sed "s/^$marker//" | tr -dc '0-9')
 [ -n "$said" ] || { echo "wine-run.sh: no exit status from $program" >&2; exit 1; }

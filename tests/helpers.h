@@ -11,6 +11,7 @@
 #include "errorbox.h"
 #include "mainform.h"
 #include "moments.h"
+#include "resultfield.h"
 #include "rows.h"
 
 #include <QDateTime>
@@ -40,9 +41,11 @@ inline moments::Moment moment(const QDateTime &x)
                                  x.time().minute(), x.time().second(), x.time().msec());
 }
 
+// A result field's value, as the program gives it (the field draws a blank
+// its font lacks as one it has).
 inline QString field(QObject *form, const char *name)
 {
-    return child<QLineEdit>(form, name)->text();
+    return child<TStyledCustomEdit>(form, name)->value();
 }
 
 // The seven age counts as shown, years first.

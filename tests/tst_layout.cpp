@@ -10,9 +10,11 @@
 #include "about.h"
 #include "inputs.h"
 #include "resultfield.h"
+#include "resultlist.h"
 
 #include <QFontDatabase>
 #include <QFrame>
+#include <QPainter>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,11 +25,14 @@
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void everythingInView_data();
     void everythingInView();
     void aboutPanel_data();
     void aboutPanel();
     void smallScreen();
+    void everyTextDrawn_data();
+    void everyTextDrawn();
 
 private:
     // A shown window with the birth that gives the widest counts.
@@ -122,6 +127,16 @@ std::unique_ptr<TMainForm> TestLayout::formForRow()
         return nullptr;
     }
     return shownForm(platform);
+}
+
+void TestLayout::initTestCase()
+{
+    // The screen the run asked for (SCREEN, "1280x1024x24"): Wine's desktop
+    // comes up smaller and takes its size a moment later.
+    const QStringList asked = qEnvironmentVariable("SCREEN").split(u'x');
+    if (asked.size() >= 2)
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(),
+                                  QSize(asked[0].toInt(), asked[1].toInt()), 10000);
 }
 
 void TestLayout::everythingInView_data()
@@ -242,6 +257,72 @@ void TestLayout::smallScreen()
         QVERIFY2(r.right() < barRect.left(), name);
     }
     QVERIFY(child<QWidget>(form.get(), "lblStatusText")->isVisible());
+}
+
+void TestLayout::everyTextDrawn_data()
+{
+    fontRows();
+}
+
+namespace {
+
+// The dark pixels of a picture drawn black on white.
+int inkOf(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(pixels[x]) < 128;
+    }
+    return ink;
+}
+
+} // namespace
+
+// Every text a result field can show is drawn whole by the field in its
+// font: nearly the ink QPainter gives the same text. Under Wine, Qt's line
+// edit draws nothing of a text holding a narrow no-break space in Tahoma
+// (QPainter and a label draw it): the field then shows a blank it draws.
+void TestLayout::everyTextDrawn()
+{
+    auto form = formForRow();
+    QVERIFY(form);
+    auto *list = form->findChild<TResultList *>();
+    QVERIFY(list);
+    for (int row = 0; row < reading::FieldCount; ++row) {
+        TStyledCustomEdit *field = list->field(row);
+        QVERIFY(field);
+        QPalette blackOnWhite = field->palette();
+        blackOnWhite.setColor(QPalette::Base, Qt::white);
+        blackOnWhite.setColor(QPalette::Text, Qt::black);
+        field->setPalette(blackOnWhite);
+        field->setAutoFillBackground(true);
+        QStringList texts = form->possibleTexts(row);
+        QVERIFY2(!texts.isEmpty(), qPrintable(field->objectName()));
+        texts.removeDuplicates();
+        const QFontMetrics fm(field->font());
+        for (const QString &text : std::as_const(texts)) {
+            field->setValue(text);
+            QCOMPARE(field->value(), text);
+            QImage reference(fm.horizontalAdvance(text) + 8, fm.height() + 4, QImage::Format_RGB32);
+            reference.fill(Qt::white);
+            {
+                QPainter p(&reference);
+                p.setFont(field->font());
+                p.setPen(Qt::black);
+                p.drawText(4, 2 + fm.ascent(), text);
+            }
+            const int expected = inkOf(reference), drawn = inkOf(field->grab().toImage());
+            QVERIFY2(drawn * 10 >= expected * 7,
+                     qPrintable(QStringLiteral("%1: \"%2\" drawn with %3 dark pixels of %4, in %5")
+                                    .arg(field->objectName(), text)
+                                    .arg(drawn)
+                                    .arg(expected)
+                                    .arg(field->font().family())));
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -839,7 +839,7 @@ void TestMainForm::tipsHeardOnce()
         return QAccessible::queryAccessibleInterface(child<QWidget>(form.get(), name))->text(what);
     };
     auto *next = child<TStyledCustomEdit>(form.get(), "lblNextBirthday");
-    QCOMPARE(next->text(), QStringLiteral("jeu. 15/07/2027, 37 ans, J-211"));
+    QCOMPARE(next->value(), QStringLiteral("jeu. 15/07/2027, 37 ans, J-211"));
     QCOMPARE(next->toolTip(), QStringLiteral("Jeudi 15 juillet 2027 : 37 ans, dans 211 jours"));
     QCOMPARE(heard("lblNextBirthday", QAccessible::Value), next->toolTip());
     QCOMPARE(heard("lblNextBirthday", QAccessible::Description), QString());
@@ -858,29 +858,29 @@ void TestMainForm::tipsHeardOnce()
     // A row without a tip: its text, nothing after it.
     auto *age = child<TStyledCustomEdit>(form.get(), "lblExactAge");
     QCOMPARE(age->toolTip(), QString());
-    QCOMPARE(heard("lblExactAge", QAccessible::Value), age->text());
+    QCOMPARE(heard("lblExactAge", QAccessible::Value), age->value());
     QCOMPARE(heard("lblExactAge", QAccessible::Description), QString());
     // The round figures' list stays in the tooltip.
     auto *figure = child<TStyledCustomEdit>(form.get(), "lblNextMilestone");
     QVERIFY(figure->toolTip().count(u'\n') >= 3);
-    QCOMPARE(heard("lblNextMilestone", QAccessible::Value), figure->text());
+    QCOMPARE(heard("lblNextMilestone", QAccessible::Value), figure->value());
     QCOMPARE(heard("lblNextMilestone", QAccessible::Description), QString());
     // Outside the lunar calendar: the row says so in a few words, the tip
     // in full after them, and Copier tout copies the row's words.
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1850, 1, 1));
     auto *lunar = child<TStyledCustomEdit>(form.get(), "lblLunarDate");
-    QCOMPARE(lunar->text(), QStringLiteral("hors calendrier (1901–2099)"));
-    QCOMPARE(child<TStyledCustomEdit>(form.get(), "lblLunarBirthday")->text(), lunar->text());
+    QCOMPARE(lunar->value(), QStringLiteral("hors calendrier (1901–2099)"));
+    QCOMPARE(child<TStyledCustomEdit>(form.get(), "lblLunarBirthday")->value(), lunar->value());
     form->findChild<QAction *>(QStringLiteral("actCopyAll"))->trigger();
     QVERIFY(QApplication::clipboard()->text().split(u'\n').contains(
         QStringLiteral("Date lunaire : hors calendrier (1901–2099)")));
     QCOMPARE(lunar->toolTip(), QStringLiteral("Le calendrier lunaire n'est connu ici que du 01/01/1901 au 31/12/2099."));
-    QCOMPARE(heard("lblLunarDate", QAccessible::Value), lunar->text());
+    QCOMPARE(heard("lblLunarDate", QAccessible::Value), lunar->value());
     QCOMPARE(heard("lblLunarDate", QAccessible::Description), lunar->toolTip());
     QCOMPARE(heard("lblLunarBirthday", QAccessible::Description), lunar->toolTip());
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1933, 7, 22));
-    QCOMPARE(lunar->text(), QStringLiteral("30e jour du 5e mois intercalaire"));
-    QCOMPARE(child<TStyledCustomEdit>(form.get(), "lblLunarBirthday")->text(), QStringLiteral("sam. 03/07/2027, J-199"));
+    QCOMPARE(lunar->value(), QStringLiteral("30e jour du 5e mois intercalaire"));
+    QCOMPARE(child<TStyledCustomEdit>(form.get(), "lblLunarBirthday")->value(), QStringLiteral("sam. 03/07/2027, J-199"));
     QCOMPARE(heard("lblLunarBirthday", QAccessible::Value), QStringLiteral("Samedi 3 juillet 2027, dans 199 jours"));
     QCOMPARE(lunar->toolTip(), QString());
 }

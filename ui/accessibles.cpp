@@ -37,7 +37,7 @@ public:
     }
     TStyledCustomEdit *field() const { return static_cast<TStyledCustomEdit *>(widget()); }
     // Whether the text read is the tip in place of the one shown.
-    bool readsTip() const { return field()->heardText() != field()->text(); }
+    bool readsTip() const { return field()->heardText() != field()->value(); }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -358,7 +358,7 @@ bool heard(const QAccessibleEvent *event)
         return false;
     // A field read as its tip keeps its caret at the start for a reader.
     const auto *field = qobject_cast<const TStyledCustomEdit *>(event->object());
-    return !(moved && field && field->heardText() != field->text());
+    return !(moved && field && field->heardText() != field->value());
 }
 
 QAccessibleInterface *notice(QWidget *at, const QString &text)

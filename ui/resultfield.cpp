@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHash>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -51,7 +53,7 @@ void TStyledCustomEdit::setTip(const QString &tip, TipHeard heard)
 
 QString TStyledCustomEdit::heardText() const
 {
-    return m_tipHeard == TipHeard::InPlaceOfText && !toolTip().isEmpty() ? toolTip() : text();
+    return m_tipHeard == TipHeard::InPlaceOfText && !toolTip().isEmpty() ? toolTip() : m_value;
 }
 
 QMenu *TStyledCustomEdit::createFrenchMenu()
@@ -142,8 +144,79 @@ void TStyledCustomEdit::openMenuAt(const QPoint &globalPos)
     contextMenuEvent(&menuEvent);
 }
 
-void TStyledCustomEdit::setValue(const QString &text)
+namespace {
+
+// Whether a line edit in `font` draws `c` between two digits. A font's own
+// table can claim a letter that is then not drawn: with Wine's Tahoma, Qt's
+// line edit draws nothing of a text holding a narrow no-break space (a
+// label or QPainter draws it). So the letter is drawn once, black on
+// white, and the digits looked for; the answer is kept for the font.
+bool draws(const QFont &font, char32_t c)
 {
+    static QHash<QString, bool> known;
+    const QString key = font.key() + u'/' + QString::number(static_cast<uint>(c));
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    bool drawn = QFontMetrics(font).inFontUcs4(c);
+    if (drawn) {
+        QLineEdit line;
+        line.setFrame(false);
+        line.setFont(font);
+        QPalette palette = line.palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        line.setPalette(palette);
+        line.setText(u'0' + QString::fromUcs4(&c, 1) + u'0');
+        line.resize(line.sizeHint());
+        const QImage image = line.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qGray(pixels[x]) < 128;
+        }
+    }
+    known.insert(key, drawn);
+    return drawn;
+}
+
+} // namespace
+
+QString TStyledCustomEdit::drawable(const QString &given) const
+{
+    QString text = given;
+    for (QChar &c : text) {
+        if (c.unicode() < 0x80)
+            continue;
+        const QChar::Category category = c.category();
+        if (category != QChar::Separator_Space && category != QChar::Punctuation_Dash)
+            continue;
+        if (draws(font(), c.unicode()))
+            continue;
+        if (category == QChar::Punctuation_Dash)
+            c = u'-';
+        else
+            c = c != u'\u00A0' && draws(font(), 0x00A0) ? QChar(u'\u00A0') : QChar(u' ');
+    }
+    return text;
+}
+
+void TStyledCustomEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_value.isEmpty()) {
+        const QString value = m_value;
+        m_value.clear();
+        setValue(value);
+    }
+}
+
+void TStyledCustomEdit::setValue(const QString &given)
+{
+    if (given == m_value && !given.isEmpty())
+        return;
+    m_value = given;
+    const QString text = drawable(given);
     if (text == this->text())
         return;
     const bool whole = hasSelectedText() && selectedText() == this->text();

@@ -27,6 +27,14 @@ public:
     // the new value: the whole text stays wholly selected (so Copier takes
     // the current count), a part stays where the new text still reaches.
     void setValue(const QString &text);
+    // `text` as this field's font can draw it: a blank or a dash the font
+    // lacks (the narrow no-break space that groups French digits, missing
+    // from Windows' Tahoma, under which Qt draws nothing of the run) becomes
+    // the nearest one it has. setValue shows a value so.
+    QString drawable(const QString &text) const;
+    // The value as given, which a screen reader reads and Copier tout
+    // copies; text() is what is drawn.
+    const QString &value() const { return m_value; }
 
     // Couper, Copier, Coller, Supprimer, a separator, Tout sélectionner,
     // enabled for the current selection and clipboard, then the owner's
@@ -44,7 +52,7 @@ public:
     void setTip(const QString &tip, TipHeard heard = TipHeard::AfterText);
     TipHeard tipHeard() const { return m_tipHeard; }
     // What a screen reader hears as the value: the tip where it says the
-    // value in full, else the text.
+    // value in full, else the value.
     QString heardText() const;
     // The title of the group that the field opens, heard before the field's
     // name.
@@ -77,6 +85,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void openMenuAt(const QPoint &globalPos);
@@ -86,6 +95,7 @@ private:
     QPoint m_pressAt; // global
     QObject *m_line = nullptr; // QLineEdit's own text control
     bool m_writing = false;
+    QString m_value; // as given to setValue, before drawable()
     QString m_groupTitle;
     TipHeard m_tipHeard = TipHeard::AfterText;
     QAction *m_copyAll = nullptr;

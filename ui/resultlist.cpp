@@ -177,7 +177,7 @@ QString TResultList::plainText() const
         } else if (auto *input = qobject_cast<QAbstractSpinBox *>(stop)) {
             value = input->text();
         } else {
-            value = static_cast<QLineEdit *>(stop)->text();
+            value = static_cast<TStyledCustomEdit *>(stop)->value(); // as given, not as a font draws it
         }
         lines << stop->accessibleName() + u" : "_s + value;
     }
@@ -284,7 +284,7 @@ void TResultList::fitFields(const std::function<QStringList(int field)> &texts)
     for (const auto &[number, field] : m_fields) {
         int width = 0;
         for (const QString &t : texts(number)) {
-            const QString shown = widestDigits(t, digit);
+            const QString shown = widestDigits(field->drawable(t), digit);
             auto it = measured.find(shown);
             if (it == measured.end())
                 it = measured.insert(shown, field->widthFor(shown, advances));
