@@ -153,8 +153,10 @@ quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain
 quietly cmake --build "$build" -j"$jobs"
 
 # A Wine prefix of the build's own, with Wine's fonts where Windows keeps
-# them (Wine reads none from /usr/share/wine/fonts until they are there).
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# them (Wine reads none from /usr/share/wine/fonts until they are there);
+# Qt and the MinGW runtime on Wine's PATH.
+# shellcheck source=wine-env.sh
+. "$root/scripts/wine-env.sh"
 if [ ! -e "$WINEPREFIX/.complete" ]; then
   echo "Making a Wine prefix for the tests"
   rm -rf "$WINEPREFIX"
@@ -163,10 +165,6 @@ if [ ! -e "$WINEPREFIX/.complete" ]; then
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   touch "$WINEPREFIX/.complete"
 fi
-# What the programs load: Qt's libraries and the MinGW runtime.
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
-export WINEPATH
 
 echo "Testing under Wine $(wine --version | sed 's/^wine-//'), on an X server of its own"
 # A Wine server left from an earlier run keeps the X server it started on.

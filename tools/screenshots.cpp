@@ -77,8 +77,13 @@ int main(int argc, char **argv)
             box->hide();
         }
     };
-    shoot(Platform::Linux, QStringLiteral("window-phone"), false);
-    shoot(Platform::Linux, QStringLiteral("window-phone-about"), true);
-    shoot(Platform::Windows, QStringLiteral("window-desktop"), false);
+    // The layout of the platform it runs on: the phone one on Linux, the
+    // desktop one (with its About box) on Windows.
+    if (isDesktopLayout(currentPlatform())) {
+        shoot(Platform::Windows, QStringLiteral("window-desktop"), false);
+    } else {
+        shoot(Platform::Linux, QStringLiteral("window-phone"), false);
+        shoot(Platform::Linux, QStringLiteral("window-phone-about"), true);
+    }
     return 0;
 }
