@@ -11,6 +11,10 @@
 # covers it there).
 # The programs and the .deb packages must be the same bytes; where they are
 # not, diffoscope tells what differs.
+#   check-reproducible.sh [WINDOWS-BUILD]: with the Windows build's folder,
+#   the same for Windows (its toolchain and Qt, read from that folder):
+#   talvira.exe (NSIS's installer is not compared: it differs between two
+#   build folders).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d /tmp/talvira-rebuild.XXXXXX)
@@ -26,16 +30,25 @@ for t in "${trees[@]}"; do
 done
 find "${trees[1]}" -exec touch -h -d '2001-02-03 04:05:06' {} +
 
+like=${1:-}
+settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) generator=DEB files=(talvira "talvira_*_amd64.deb")
+if [ -n "$like" ]; then
+  setting() { sed -n "s/^$1:[A-Z]*=//p" "$like/CMakeCache.txt"; }
+  settings=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$(setting CMAKE_TOOLCHAIN_FILE)"
+            -DTALVIRA_WINDOWS_PREFIXES="$(setting TALVIRA_WINDOWS_PREFIXES)" -DQT_HOST_PATH="$(setting QT_HOST_PATH)"
+            -DQT_HOST_PATH_CMAKE_DIR="$(setting QT_HOST_PATH_CMAKE_DIR)")
+  generator=NSIS files=(talvira.exe)
+fi
 builds=("${trees[0]}/build" "$work/elsewhere/talvira-build")
 for i in 0 1; do
-  (cd "${trees[$i]}" && env -u SOURCE_DATE_EPOCH cmake -S . -B "${builds[$i]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  (cd "${trees[$i]}" && env -u SOURCE_DATE_EPOCH cmake -S . -B "${builds[$i]}" "${settings[@]}" \
        -DBUILD_TESTING=OFF >/dev/null \
      && cmake --build "${builds[$i]}" -j"$(nproc)" >/dev/null \
-     && cd "${builds[$i]}" && env -u SOURCE_DATE_EPOCH cpack -G DEB >/dev/null)
+     && cd "${builds[$i]}" && env -u SOURCE_DATE_EPOCH cpack -G $generator >/dev/null)
 done
 
 status=0
-for f in talvira "talvira_*_amd64.deb"; do
+for f in "${files[@]}"; do
   a=$(echo "${builds[0]}"/$f) b=$(echo "${builds[1]}"/$f)
   if cmp -s "$a" "$b"; then
     echo "same bytes: build/$(basename "$a") ($(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16))"
