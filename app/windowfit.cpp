@@ -6,6 +6,7 @@
 #include "mainform.h"
 #include "inputs.h"
 #include "resultlist.h"
+#include "resultfield.h"
 #include "rowlabel.h"
 #include "ui_mainform.h"
 
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -28,6 +30,9 @@ void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     fitToContent();
+    // Once the window is up: which letters its fonts lack.
+    if (!TStyledCustomEdit::fontsChecked())
+        QTimer::singleShot(0, this, [] { TStyledCustomEdit::checkFonts(); });
 }
 
 void TMainForm::changeEvent(QEvent *event)

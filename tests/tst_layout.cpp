@@ -289,6 +289,7 @@ void TestLayout::everyTextDrawn()
 {
     auto form = formForRow();
     QVERIFY(form);
+    QTRY_VERIFY(TStyledCustomEdit::fontsChecked()); // once the window is up
     auto *list = form->findChild<TResultList *>();
     QVERIFY(list);
     for (int row = 0; row < reading::FieldCount; ++row) {

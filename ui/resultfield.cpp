@@ -182,21 +182,63 @@ bool draws(const QFont &font, char32_t c)
 
 } // namespace
 
+namespace {
+bool fontsTried = false;
+} // namespace
+
+bool TStyledCustomEdit::fontsChecked()
+{
+    return fontsTried;
+}
+
+void TStyledCustomEdit::checkFonts()
+{
+    if (fontsTried)
+        return;
+    fontsTried = true;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *field = qobject_cast<TStyledCustomEdit *>(w)) {
+            field->m_drawnAs.clear();
+            const QString value = field->m_value;
+            field->m_value.clear();
+            field->setValue(value);
+        }
+    }
+}
+
+QString TStyledCustomEdit::measurable(const QString &given)
+{
+    QString text = given;
+    for (QChar &c : text) {
+        if (c.unicode() >= 0x80 && c.category() == QChar::Separator_Space)
+            c = u'\u00A0';
+    }
+    return text;
+}
+
 QString TStyledCustomEdit::drawable(const QString &given) const
 {
+    if (!fontsTried)
+        return given;
     QString text = given;
     for (QChar &c : text) {
         if (c.unicode() < 0x80)
             continue;
-        const QChar::Category category = c.category();
-        if (category != QChar::Separator_Space && category != QChar::Punctuation_Dash)
-            continue;
-        if (draws(font(), c.unicode()))
-            continue;
-        if (category == QChar::Punctuation_Dash)
-            c = u'-';
-        else
-            c = c != u'\u00A0' && draws(font(), 0x00A0) ? QChar(u'\u00A0') : QChar(u' ');
+        auto it = m_drawnAs.constFind(c.unicode());
+        if (it == m_drawnAs.cend()) {
+            // What this letter is drawn as, found once for the field's font.
+            const QChar::Category category = c.category();
+            QChar as = c;
+            if ((category == QChar::Separator_Space || category == QChar::Punctuation_Dash)
+                && !draws(font(), c.unicode())) {
+                if (category == QChar::Punctuation_Dash)
+                    as = u'-';
+                else
+                    as = c != u'\u00A0' && draws(font(), 0x00A0) ? QChar(u'\u00A0') : QChar(u' ');
+            }
+            it = m_drawnAs.insert(c.unicode(), as.unicode());
+        }
+        c = QChar(*it);
     }
     return text;
 }
@@ -204,6 +246,8 @@ QString TStyledCustomEdit::drawable(const QString &given) const
 void TStyledCustomEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_drawnAs.clear();
     if (event->type() == QEvent::FontChange && !m_value.isEmpty()) {
         const QString value = m_value;
         m_value.clear();

@@ -32,6 +32,15 @@ public:
     // from Windows' Tahoma, under which Qt draws nothing of the run) becomes
     // the nearest one it has. setValue shows a value so.
     QString drawable(const QString &text) const;
+    // `text` measured for the widest that drawable() can make of it: its
+    // blanks as no-break spaces.
+    static QString measurable(const QString &text);
+    // Fonts are tried for the letters they lack only once the window is up
+    // (the first try draws a line edit: a tenth of a second of a start
+    // under Wine); until then a value is shown as given. Then every field
+    // shows its value again, as its font draws it. Once is enough.
+    static void checkFonts();
+    static bool fontsChecked();
     // The value as given, which a screen reader reads and Copier tout
     // copies; text() is what is drawn.
     const QString &value() const { return m_value; }
@@ -96,6 +105,7 @@ private:
     QObject *m_line = nullptr; // QLineEdit's own text control
     bool m_writing = false;
     QString m_value; // as given to setValue, before drawable()
+    mutable QHash<char16_t, char16_t> m_drawnAs; // in this font: a letter and what it is drawn as
     QString m_groupTitle;
     TipHeard m_tipHeard = TipHeard::AfterText;
     QAction *m_copyAll = nullptr;

@@ -284,7 +284,7 @@ void TResultList::fitFields(const std::function<QStringList(int field)> &texts)
     for (const auto &[number, field] : m_fields) {
         int width = 0;
         for (const QString &t : texts(number)) {
-            const QString shown = widestDigits(field->drawable(t), digit);
+            const QString shown = widestDigits(TStyledCustomEdit::measurable(t), digit);
             auto it = measured.find(shown);
             if (it == measured.end())
                 it = measured.insert(shown, field->widthFor(shown, advances));
