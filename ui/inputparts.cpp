@@ -268,6 +268,32 @@ void focusOn(QDateTimeEdit *input, int index)
     }
 }
 
+// A new value of the part a screen reader is on.
+void tellValue(QDateTimeEdit *input, int index)
+{
+    QAccessibleInterface *current = partOf(input, index);
+    QAccessibleValueChangeEvent changed(current, current->valueInterface()->currentValue());
+    QAccessible::updateAccessibility(&changed);
+    registeredFor(input).valueTold.start();
+}
+
+// The move of a screen reader's focus to the part under the cursor, in a
+// moment: time for it to say the value just told.
+void focusLater(QDateTimeEdit *input)
+{
+    Registered &registered = registeredFor(input);
+    if (!registered.pending) {
+        registered.pending = new QTimer(input);
+        registered.pending->setSingleShot(true);
+        registered.pending->setInterval(700);
+        QObject::connect(registered.pending, &QTimer::timeout, input, [input] {
+            if (input->hasFocus() && registeredFor(input).partHeld)
+                focusOn(input, input->currentSectionIndex());
+        });
+    }
+    registered.pending->start();
+}
+
 } // namespace
 
 namespace accessibles {
@@ -317,10 +343,7 @@ void tellPart(QDateTimeEdit *input, bool aloud)
             focusOn(input, index);
             return;
         }
-        QAccessibleInterface *current = part(input, index);
-        QAccessibleValueChangeEvent changed(current, current->valueInterface()->currentValue());
-        QAccessible::updateAccessibility(&changed);
-        registered.valueTold.start();
+        tellValue(input, index);
         return;
     }
     if (registered.partHeld && registered.valueTold.isValid() && registered.valueTold.elapsed() < 100) {
@@ -328,16 +351,7 @@ void tellPart(QDateTimeEdit *input, bool aloud)
         // that completed it): the reader says that value before it hears
         // of the next part, which a move at once would cut short (Orca 48
         // and 51 said « mois » for "15" typed into the day, not « 15 »).
-        if (!registered.pending) {
-            registered.pending = new QTimer(input);
-            registered.pending->setSingleShot(true);
-            registered.pending->setInterval(700);
-            QObject::connect(registered.pending, &QTimer::timeout, input, [input] {
-                if (input->hasFocus() && registeredFor(input).partHeld)
-                    focusOn(input, input->currentSectionIndex());
-            });
-        }
-        registered.pending->start();
+        focusLater(input);
         return;
     }
     focusOn(input, index);

@@ -180,10 +180,8 @@ bool draws(const QFont &font, char32_t c)
     return drawn;
 }
 
-} // namespace
-
-namespace {
 bool fontsTried = false;
+
 } // namespace
 
 bool TStyledCustomEdit::fontsChecked()
@@ -197,12 +195,8 @@ void TStyledCustomEdit::checkFonts()
         return;
     fontsTried = true;
     for (QWidget *w : QApplication::allWidgets()) {
-        if (auto *field = qobject_cast<TStyledCustomEdit *>(w)) {
-            field->m_drawnAs.clear();
-            const QString value = field->m_value;
-            field->m_value.clear();
-            field->setValue(value);
-        }
+        if (auto *field = qobject_cast<TStyledCustomEdit *>(w))
+            field->showValueAgain();
     }
 }
 
@@ -247,12 +241,15 @@ void TStyledCustomEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        m_drawnAs.clear();
-    if (event->type() == QEvent::FontChange && !m_value.isEmpty()) {
-        const QString value = m_value;
-        m_value.clear();
-        setValue(value);
-    }
+        showValueAgain();
+}
+
+void TStyledCustomEdit::showValueAgain()
+{
+    m_drawnAs.clear();
+    const QString value = m_value;
+    m_value.clear();
+    setValue(value);
 }
 
 void TStyledCustomEdit::setValue(const QString &given)

@@ -98,6 +98,9 @@ protected:
 
 private:
     void openMenuAt(const QPoint &globalPos);
+    // The value shown again as the field's font draws it (a new font, or
+    // fonts just tried).
+    void showValueAgain();
 
     // The long press of a finger; a mouse button never starts it.
     QBasicTimer m_longPress;
