@@ -38,6 +38,10 @@ private slots:
     void typedDayKeptOnlyUntilOtherChange();
     void typedTimes_data();
     void typedTimes();
+    void asNewUsersType_data();
+    void asNewUsersType();
+    void escapeGivesBackTheValue();
+    void arrowsOnTheWeekday();
     void refusedKeyIsTold();
     void wheelScrollsUnlessFocused();
     void menuKeysOpenMenus_data();
@@ -100,8 +104,7 @@ void TestInputs::typedDates_data()
         row("31 before a month of 31", "31", "12", "1975", QDate(1975, 12, 31));
         row("29 February of a leap year", "29", "2", "2000", QDate(2000, 2, 29));
         row("a day digit past the limit moves on", "4", "5", "1990", QDate(1990, 5, 4));
-        row("zeros before the year", "15", "7", "01990", QDate(1990, 7, 15));
-        row("zeros before the year, again", "15", "7", "0001990", QDate(1990, 7, 15));
+        row("a year in four digits with its zeros", "15", "7", "0090", QDate(90, 7, 15));
         if (loc.language() != QLocale::C) {
             const QString month = loc.monthName(8).left(3);
             row("month by its first letters", "15", month, "1969", QDate(1969, 8, 15));
@@ -118,45 +121,52 @@ void TestInputs::typedDates_data()
     french("AOU in capitals", u"AOU"_s, QDate(1990, 8, 14));
     french("fev without its accent", u"fev"_s, QDate(1990, 2, 14));
     french("jul, the English short form", u"jul"_s, QDate(1990, 7, 14));
-    french("ju is juin, the first that fits", u"ju"_s, QDate(1990, 6, 14));
-    french("ma is mars, the first that fits", u"ma"_s, QDate(1990, 3, 14));
-    french("a letter no month takes is refused", u"dx"_s, QDate(1990, 12, 14));
+    // Letters that fit two months with the day: the first shows until
+    // the Tab that ends them, which is refused.
+    french("ju, then Tab: juin or juillet", u"ju"_s, QDate(2026, 6, 14));
+    french("ma, then Tab: mars or mai", u"ma"_s, QDate(2026, 3, 14));
+    // Refused where typed, and every key after it (Tab included): the
+    // year typed later is not read.
+    french("a letter no month takes is refused", u"dx"_s, QDate(2026, 12, 14));
     // A month whose text is longer or shorter moves the parts after it,
     // and one that moves the day on too.
     const auto frenchDay = [](const char *name, const QString &day, const QString &month, QDate expected) {
         QTest::addRow("fr_FR, %s", name) << QStringLiteral("fr_FR") << QStringList{day, month, u"1990"_s}
                                          << expected;
     };
-    // 31 février is refused where typed: the month stays as it was (juin,
-    // which shows the 31st as its last day).
-    frenchDay("31 then février is refused", u"31"_s, u"fév"_s, QDate(1990, 6, 30));
+    // 31 février is refused where typed: the 31st shows in the first month
+    // after juin that has it, and the year typed after is not read.
+    frenchDay("31 then février is refused", u"31"_s, u"fév"_s, QDate(2026, 7, 31));
     frenchDay("31 then mai", u"31"_s, u"mai"_s, QDate(1990, 5, 31));
     frenchDay("9 then septembre", u"9"_s, u"s"_s, QDate(1990, 9, 9));
-    frenchDay("30 then février by its number is refused", u"30"_s, u"02"_s, QDate(1990, 6, 30));
+    frenchDay("30 then février by its number is refused", u"30"_s, u"02"_s, QDate(2026, 6, 30));
 }
 
 // Typed straight through, with no Tab, as people type, separators
 // included: a complete day moves on to the month, a month complete by its
 // letters to the year, a separator after a part that moved on by itself
-// is a blank; 31 février is refused where typed.
+// is a blank; 31 février is refused where typed, and so is a year after
+// letters that fit two months.
 void TestInputs::typedStraightThrough_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QDate>("expected");
     QTest::addColumn<QString>("selected"); // the part highlighted after the last key
-    QTest::newRow("29fév2000") << "29fév2000" << QDate(2000, 2, 29) << "2000";
-    QTest::newRow("31fev") << "31fev" << QDate(1990, 12, 31) << "décembre";
-    QTest::newRow("3102") << "3102" << QDate(1990, 12, 31) << "décembre";
+    QTest::addColumn<bool>("refusal");     // standing at the end
+    QTest::newRow("29fév2000") << "29fév2000" << QDate(2000, 2, 29) << "2000" << false;
+    QTest::newRow("31fev") << "31fev" << QDate(1990, 12, 31) << "décembre" << true;
+    QTest::newRow("3102") << "3102" << QDate(1990, 12, 31) << "décembre" << true;
     // The month shortens the text: the cursor must still move on.
-    QTest::newRow("28fev1990") << "28fev1990" << QDate(1990, 2, 28) << "1990";
-    QTest::newRow("14 juillet 1990") << "14 juillet 1990" << QDate(1990, 7, 14) << "1990";
-    QTest::newRow("14 juil. 1990") << "14 juil. 1990" << QDate(1990, 7, 14) << "1990";
-    QTest::newRow("1m1990") << "1m1990" << QDate(1990, 3, 1) << "1990";
-    QTest::newRow("3/3/1985") << "3/3/1985" << QDate(1985, 3, 3) << "1985";
-    QTest::newRow("1d1999") << "1d1999" << QDate(1999, 12, 1) << "1999";
-    // The digit after month letters that fit two months is the year's.
-    QTest::newRow("14ju1990") << "14ju1990" << QDate(1990, 6, 14) << "1990";
-    QTest::newRow("14m1990") << "14m1990" << QDate(1990, 3, 14) << "1990";
+    QTest::newRow("28fev1990") << "28fev1990" << QDate(1990, 2, 28) << "1990" << false;
+    QTest::newRow("14 juillet 1990") << "14 juillet 1990" << QDate(1990, 7, 14) << "1990" << false;
+    QTest::newRow("14 juil. 1990") << "14 juil. 1990" << QDate(1990, 7, 14) << "1990" << false;
+    QTest::newRow("3/3/1985") << "3/3/1985" << QDate(1985, 3, 3) << "1985" << false;
+    QTest::newRow("1d1999") << "1d1999" << QDate(1999, 12, 1) << "1999" << false;
+    QTest::newRow("31ju1990") << "31ju1990" << QDate(1990, 7, 31) << "1990" << false;
+    // Letters that fit two months with that day, then the year: refused
+    // there, the first month they fit shown meanwhile.
+    QTest::newRow("14ju1990") << "14ju1990" << QDate(1990, 6, 14) << "juin" << true;
+    QTest::newRow("1m1990") << "1m1990" << QDate(1990, 3, 1) << "mars" << true;
 }
 
 void TestInputs::typedStraightThrough()
@@ -164,6 +174,7 @@ void TestInputs::typedStraightThrough()
     QFETCH(QString, keys);
     QFETCH(QDate, expected);
     QFETCH(QString, selected);
+    QFETCH(bool, refusal);
     Shown<TDateEdit> shown(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     shown.edit->setDate(QDate(1990, 12, 16));
@@ -178,6 +189,8 @@ void TestInputs::typedStraightThrough()
     }
     QCOMPARE(shown.edit->date(), expected);
     QCOMPARE(shown.edit->findChild<QLineEdit *>()->selectedText(), selected);
+    QCOMPARE(QToolTip::isVisible(), refusal);
+    QToolTip::hideText();
 }
 
 // Each part typed key by key into the real input, as a person types it.
@@ -516,6 +529,186 @@ void TestInputs::typedTimes()
     QCOMPARE(shown.edit->time(), expected);
 }
 
+namespace {
+
+// The birth date and time as the window pairs them, in `locale`, the
+// window's clock on 5 January 2027.
+struct Pair {
+    explicit Pair(const QString &locale)
+    {
+        window.setLocale(QLocale(locale));
+        QLocale::setDefault(QLocale(locale));
+        date = new TDateEdit(&window);
+        time = new TTimeEdit(&window);
+        QLocale::setDefault(QLocale::c());
+        date->setToday([] { return QDate(2027, 1, 5); });
+        date->pairWith(time);
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(date);
+        column->addWidget(time);
+        date->setDate(QDate(2027, 1, 5));
+        time->setTime(QTime(0, 0));
+        window.show();
+        window.activateWindow();
+    }
+    QWidget window;
+    TDateEdit *date;
+    TTimeEdit *time;
+};
+
+// `keys` as a keyboard sends them: "\t" Tab, "\b" Backspace, "\x01" End,
+// "\x02" Shift+Tab; a capital with Shift.
+void press(QWidget *to, const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : to;
+        if (c == u'\t')
+            QTest::keyClick(focused, Qt::Key_Tab);
+        else if (c == u'\b')
+            QTest::keyClick(focused, Qt::Key_Backspace);
+        else if (c == QChar(1))
+            QTest::keyClick(focused, Qt::Key_End);
+        else if (c == QChar(2))
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::sendKeyEvent(QTest::Click, focused, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown,
+                                QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+// What new users typed, as they type it: each gives the date or the time
+// meant, or a refusal standing at the end with the value read before it.
+void TestInputs::asNewUsersType_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("intoTime"); // typed into the time input, else the date
+    QTest::addColumn<int>("part");      // the part clicked first; -1: Tab into it
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("refusal");
+    const QDate today(2027, 1, 5);
+    const QTime midnight(0, 0);
+    const auto date = [&](const char *name, const char *locale, int part, const QString &keys, QDate expected,
+                          bool refusal = false, QTime time = QTime(0, 0)) {
+        QTest::addRow("%s: %s", locale, name) << QString::fromLatin1(locale) << false << part << keys << expected << time
+                                              << refusal;
+    };
+    const auto time = [&](const char *name, const char *locale, int part, const QString &keys, QTime expected,
+                          bool refusal = false) {
+        QTest::addRow("%s: %s", locale, name) << QString::fromLatin1(locale) << true << part << keys << today << expected
+                                              << refusal;
+    };
+    // A part too large: refused where typed.
+    date("day 32", "fr_FR", -1, u"32/07/1990"_s, QDate(2027, 1, 3), true);
+    date("month 13", "fr_FR", -1, u"14/13/1990"_s, QDate(2027, 1, 14), true);
+    date("month first", "fr_FR", -1, u"07/14/1990"_s, QDate(2027, 1, 7), true);
+    date("month first", "en_US", -1, u"07/14/1990"_s, QDate(1990, 7, 14));
+    date("a fifth year digit", "fr_FR", -1, u"14/07/19900"_s, QDate(1990, 7, 14), true);
+    time("hours 24", "fr_FR", -1, u"24:00"_s, QTime(2, 0), true);
+    time("minutes 60", "fr_FR", -1, u"12:60"_s, QTime(12, 6), true);
+    time("seconds 60", "fr_FR", -1, u"23:59:60"_s, QTime(23, 59, 6), true);
+    // Tab between the parts, as in a form: nothing reaches the time.
+    date("14, Tab, 07, Tab, 1990", "fr_FR", -1, u"14\t07\t1990"_s, QDate(1990, 7, 14));
+    date("14, Tab, juillet, Tab, 1990", "fr_FR", -1, u"14\tjuillet\t1990"_s, QDate(1990, 7, 14));
+    date("07, Tab, 14, Tab, 1990", "en_US", -1, u"07\t14\t1990"_s, QDate(1990, 7, 14));
+    time("08, Tab, 30", "fr_FR", -1, u"08\t30"_s, QTime(8, 30));
+    // A whole date typed from a later part.
+    date("a click on the month, then a whole date", "fr_FR", 2, u"14071990"_s, QDate(1990, 7, 14));
+    date("a click on the year, then a whole date", "fr_FR", 3, u"14071990"_s, QDate(1990, 7, 14));
+    date("End, then a whole date", "fr_FR", -1, u"\x01""14/07/1990"_s, QDate(1990, 7, 14));
+    time("a click on the minutes, then 8:30", "fr_FR", 1, u"8:30"_s, QTime(8, 30));
+    // The year 00 is none.
+    date("1/1/00", "fr_FR", -1, u"1/1/00"_s, QDate(2027, 1, 1), true);
+    // A refused key, then more keys: still refused at the end.
+    date("31 juin 1990", "fr_FR", -1, u"31 juin 1990"_s, QDate(2027, 7, 31), true);
+    date("31 avril 1990", "fr_FR", -1, u"31 avril 1990"_s, QDate(2027, 8, 31), true);
+    date("31/04/1990", "fr_FR", -1, u"31/04/1990"_s, QDate(2027, 1, 31), true);
+    date("30 fevrier 1990", "fr_FR", -1, u"30 fevrier 1990"_s, QDate(2027, 1, 30), true);
+    date("14 July 1990", "en_US", -1, u"14 July 1990"_s, QDate(1990, 7, 14));
+    // Typed as pasted.
+    date("ISO 8601", "fr_FR", -1, u"1990-07-14"_s, QDate(1990, 7, 14));
+    date("a date with its time", "fr_FR", -1, u"14/07/1990 08:30"_s, QDate(1990, 7, 14), false, QTime(8, 30));
+    date("à 8h30", "fr_FR", -1, u"14 juillet 1990 à 8h30"_s, QDate(1990, 7, 14), false, QTime(8, 30));
+    date("a date with its time", "en_US", -1, u"July 14, 1990 8:30 PM"_s, QDate(1990, 7, 14), false, QTime(20, 30));
+    time("8:30 PM", "fr_FR", -1, u"8:30 PM"_s, QTime(20, 30));
+    time("8h30 PM", "fr_FR", -1, u"8h30 PM"_s, QTime(20, 30));
+    time("8:30 PM", "en_US", -1, u"8:30 PM"_s, QTime(20, 30));
+    // Backspace takes back the last key, wherever the cursor went.
+    date("14/08, Backspace, 7/1990", "fr_FR", -1, u"14/08\b7/1990"_s, QDate(1990, 7, 14));
+    Q_UNUSED(midnight)
+}
+
+void TestInputs::asNewUsersType()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, intoTime);
+    QFETCH(int, part);
+    QFETCH(QString, keys);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(bool, refusal);
+    Pair pair(locale);
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    QDateTimeEdit *input = intoTime ? static_cast<QDateTimeEdit *>(pair.time) : pair.date;
+    input->setFocus(Qt::TabFocusReason);
+    if (part >= 0) // as a click on that part puts the cursor there
+        input->setCurrentSectionIndex(part);
+    press(input, keys);
+    QCOMPARE(pair.date->date(), date);
+    QCOMPARE(pair.time->time(), time);
+    if (refusal)
+        QVERIFY(QToolTip::isVisible() && QToolTip::text().contains(u"non reconnue"_s));
+    else
+        QTRY_VERIFY(!QToolTip::isVisible()); // a word shown on the way has gone
+    QToolTip::hideText();
+}
+
+// Escape gives back the date and the time from before the typing.
+void TestInputs::escapeGivesBackTheValue()
+{
+    Pair pair(u"fr_FR"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    pair.date->setFocus(Qt::TabFocusReason);
+    press(pair.date, u"14/07/1990 08:30"_s);
+    QCOMPARE(pair.time->time(), QTime(8, 30));
+    QTest::keyClick(pair.date, Qt::Key_Escape);
+    QCOMPARE(pair.date->date(), QDate(2027, 1, 5));
+    QCOMPARE(pair.time->time(), QTime(0, 0));
+    // A refusal goes with it.
+    pair.date->setCurrentSection(QDateTimeEdit::DaySection);
+    press(pair.date, u"32"_s);
+    QVERIFY(QToolTip::isVisible());
+    QTest::keyClick(pair.date, Qt::Key_Escape);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(pair.date->date(), QDate(2027, 1, 5));
+}
+
+// Up and Down, and the wheel, on the weekday move the date by a day,
+// across the week's end.
+void TestInputs::arrowsOnTheWeekday()
+{
+    Pair pair(u"fr_FR"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    pair.date->setDate(QDate(2024, 3, 13)); // mercredi 13 mars
+    pair.date->setFocus(Qt::TabFocusReason);
+    pair.date->setCurrentSectionIndex(0); // as a click on the weekday
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(pair.date, Qt::Key_Up);
+    QCOMPARE(pair.date->date(), QDate(2024, 3, 19));
+    QVERIFY(pair.date->text().startsWith(u"mardi 19"_s));
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(pair.date, Qt::Key_Down);
+    QCOMPARE(pair.date->date(), QDate(2024, 3, 10));
+    const QPointF at(pair.date->width() / 8.0, pair.date->height() / 2.0);
+    QWheelEvent wheel(at, pair.date->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pair.date, &wheel);
+    QCOMPARE(pair.date->date(), QDate(2024, 3, 11));
+}
+
 // A key that cannot belong to the date is refused where it is typed, with
 // the sign of a refused paste; the parts typed before it stand.
 void TestInputs::refusedKeyIsTold()
@@ -529,10 +722,17 @@ void TestInputs::refusedKeyIsTold()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Date non reconnue : « 31f »"));
     QCOMPARE(dates.edit->currentSection(), QDateTimeEdit::MonthSection);
-    // The next key that fits is taken, and the word goes.
+    // Every key after it is refused too, the refusal standing.
+    QTest::keyClicks(dates.edit, QStringLiteral("m"));
+    QCOMPARE(dates.edit->date(), QDate(1990, 1, 31));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Date non reconnue : « 31fm »"));
+    // Backspace takes the keys back; once the text reads, the word goes.
+    QTest::keyClick(dates.edit, Qt::Key_Backspace);
+    QVERIFY(QToolTip::isVisible());
+    QTest::keyClick(dates.edit, Qt::Key_Backspace);
+    QTRY_VERIFY(!QToolTip::isVisible());
     QTest::keyClicks(dates.edit, QStringLiteral("m"));
     QCOMPARE(dates.edit->date(), QDate(1990, 3, 31));
-    QTRY_VERIFY(!QToolTip::isVisible());
 
     Shown<TTimeEdit> times(QStringLiteral("fr_FR"));
     QVERIFY(QTest::qWaitForWindowActive(&times.window));

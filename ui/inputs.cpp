@@ -8,7 +8,6 @@
 #include "habits.h"
 #include "menus.h"
 #include "dateformat.h"
-#include "pastedtext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,16 +65,30 @@ void wholeSection(QDateTimeEdit *edit)
     edit->setSelectedSection(edit->currentSection());
 }
 
-// A paste the input cannot read: a beep, and a word at the input saying
-// what was not read (cut short where it is long).
-void refused(QDateTimeEdit *edit, const QString &sentence, const QString &text)
+// A refusal at the input: a word saying what was not read (cut short
+// where it is long), which a screen reader hears with `tell`.
+void sayRefused(QDateTimeEdit *edit, const QString &sentence, const QString &text, bool tell)
 {
     QString shown = text.simplified();
     if (shown.size() > 40)
         shown = shown.left(39) + QChar(0x2026);
-    QApplication::beep();
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), sentence.arg(shown), edit);
-    accessibles::tell(edit, sentence.arg(shown));
+    if (tell)
+        accessibles::tell(edit, sentence.arg(shown));
+}
+
+// A paste the input cannot read: a beep, and the word at the input.
+void refused(QDateTimeEdit *edit, const QString &sentence, const QString &text)
+{
+    QApplication::beep();
+    sayRefused(edit, sentence, text, true);
+}
+
+// The word of a refusal no longer stands.
+void endRefusal()
+{
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
 }
 
 // A paste read: a word left from a refused one no longer stands, and a
@@ -83,8 +96,7 @@ void refused(QDateTimeEdit *edit, const QString &sentence, const QString &text)
 // of its own tells.
 void accepted(QDateTimeEdit *edit, const QString &said)
 {
-    if (QToolTip::isVisible())
-        QToolTip::hideText();
+    endRefusal();
     accessibles::tell(edit, said);
 }
 
@@ -133,50 +145,84 @@ QString typedText(const QKeyEvent *event)
                                                                                                           : QString();
 }
 
-// `text` typed at the part under the cursor of `edit`: read with the keys
-// typed before it, the value shown and the cursor put on the part the next
-// key goes to; a key that cannot belong there is refused, and says so as a
-// refused paste does. False where the part takes no typing.
-template <class Edit, class Set>
-bool typeInto(Edit *edit, entry::KeysTyped &keys, const QString &text, const QString &refusal, Set set)
+// The cursor on part `part`, the part the next key goes to.
+void moveTo(QDateTimeEdit *edit, const entry::Reader &reader, int part)
 {
-    const entry::TypedReader reader(edit->displayFormat(), edit->locale());
-    const int from = edit->currentSectionIndex();
-    const int part = reader.partOfSection(from);
-    if (part < 0)
-        return false;
-    const std::optional<entry::TypedReader::Read> read = keys.type(reader, part, text, edit->date(), edit->time());
-    if (!read) {
-        refused(edit, refusal, keys.withRefused(text));
-        return true;
-    }
-    if (QToolTip::isVisible())
-        QToolTip::hideText(); // a key taken: the word of a refused one no longer stands
-    set(*read);
     // Qt follows the part by the caret's moves: where the new text put the
     // caret at the next part already (février after 31 shortens the text),
     // it would not see the move, and the next key would go to the part the
-    // caret happens to be in. Back to this part first, the move on is
-    // always one Qt sees.
-    const int to = reader.sectionOfPart(read->part);
+    // caret happens to be in. Back to the part typed into first, the move
+    // on is always one Qt sees.
+    const int from = edit->currentSectionIndex();
+    const int to = reader.sectionOfPart(part);
     edit->setCurrentSectionIndex(from);
     if (to != from)
         edit->setCurrentSectionIndex(to);
     edit->setSelectedSection(edit->sectionAt(to));
-    return true;
 }
 
-// Tab goes on with what is typed, from the next part; Shift+Tab starts
-// afresh.
-void movedByTab(const QDateTimeEdit *edit, entry::KeysTyped &keys, bool next)
+// What the keys typed now read, shown with `set`; or the refusal, which
+// stays until the keys read again.
+template <class Set>
+void showStep(QDateTimeEdit *edit, const entry::Reader &reader, const entry::Typing &typing,
+              const entry::Typing::Step &step, const QString &sentence, Set set)
 {
-    if (next)
-        keys.tab(entry::TypedReader(edit->displayFormat(), edit->locale()));
-    else
-        keys.reset();
+    using Outcome = entry::Typing::Outcome;
+    switch (step.outcome) {
+    case Outcome::None:
+        return;
+    case Outcome::Refused:
+        sayRefused(edit, sentence, typing.text(), step.refusalBegins);
+        return;
+    case Outcome::Unreadable:
+        sayRefused(edit, sentence, typing.text(), step.refusalBegins);
+        return;
+    case Outcome::Taken:
+        endRefusal();
+        set(step.reading);
+        moveTo(edit, reader, step.reading.next);
+        return;
+    }
 }
+
+// The keys an input gives its typing: a character typed (true where it
+// was typing's), Backspace while keys are typed, Escape while typing is
+// under way; any other key ends the typing.
+template <class Edit>
+bool typingKey(Edit *edit, entry::Typing &typing, const entry::Reader &reader, QKeyEvent *event, const QDate &today,
+               entry::Typing::Step *step, bool *typed)
+{
+    *typed = false;
+    if (const QString text = typedText(event); !text.isEmpty()) {
+        const int part = reader.partOfSection(edit->currentSectionIndex());
+        if (part < 0)
+            return false;
+        *step = typing.type(reader, part, text, edit->date(), edit->time(), today);
+        *typed = true;
+        return true;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier && typing.begun()) {
+        *step = typing.takeBack(reader, today);
+        return true;
+    }
+    return false;
+}
+
+const QString dateRefusal = QStringLiteral("Date non reconnue : « %1 »");
+const QString timeRefusal = QStringLiteral("Heure non reconnue : « %1 »");
 
 } // namespace
+
+const entry::Reader &InputReader::of(const QDateTimeEdit *edit)
+{
+    if (!m_reader || m_format != edit->displayFormat() || m_locale != edit->locale()) {
+        m_format = edit->displayFormat();
+        m_locale = edit->locale();
+        m_reader.emplace(m_format, m_locale);
+    }
+    return *m_reader;
+}
 
 TDateEdit::TDateEdit(QWidget *parent)
     : QDateEdit(parent)
@@ -194,45 +240,32 @@ QMenu *TDateEdit::createFrenchMenu()
     return inputMenu(this, lineEdit(), [](TDateEdit *e, const QString &text) { e->pasteFromUser(text); });
 }
 
-QDate TDateEdit::ownDate(const QString &text) const
+QDate TDateEdit::dateFromText(const QString &text, const QDate &today)
 {
-    QString own = text;
-    int pos = 0;
-    if (validate(own, pos) != QValidator::Acceptable)
-        return {};
-    // Only what the input would write itself: its parser takes a weekday
-    // that contradicts the date.
-    const QDateTime d = dateTimeFromText(own);
-    return d.isValid() && textFromDateTime(d).compare(text, Qt::CaseInsensitive) == 0 ? d.date() : QDate();
-}
-
-QDate TDateEdit::dateFromText(const QString &text, const QDate &today) const
-{
-    if (const QDate own = ownDate(text.trimmed()); own.isValid())
-        return own;
-    return pasted::date(text, locale(), today);
+    return m_reader.of(this).paste(text, date(), QTime(0, 0), today).wholeDate;
 }
 
 bool TDateEdit::pasteText(const QString &text, QString *said)
 {
-    const QDate today = m_today();
-    QDate d = dateFromText(text, today);
-    std::optional<QTime> time;
-    if (!d.isValid()) {
-        if (const std::optional<pasted::DateWithTime> both = pasted::withTime(text, locale())) {
-            d = dateFromText(both->date, today);
-            time = both->time;
-        }
-    }
+    const entry::Reading read = m_reader.of(this).paste(text, date(), QTime(0, 0), m_today());
+    const QDate d = read.wholeDate;
     if (!d.isValid() || d < minimumDate() || d > maximumDate())
         return false;
+    m_typing.reset();
     setDate(d);
     wholeSection(this);
+    const QTime time = read.timeAfter;
     if (said)
-        *said = time ? this->text() + u", "_s + time->toString(u"HH:mm:ss"_s) : this->text();
-    if (time)
-        emit timePasted(*time);
+        *said = time.isValid() ? this->text() + u", "_s + time.toString(u"HH:mm:ss"_s) : this->text();
+    if (time.isValid())
+        emit timePasted(time);
     return true;
+}
+
+void TDateEdit::pairWith(QTimeEdit *time)
+{
+    m_pair = time;
+    connect(this, &TDateEdit::timePasted, time, &QTimeEdit::setTime);
 }
 
 void TDateEdit::pasteFromUser(const QString &text)
@@ -310,7 +343,7 @@ void TDateEdit::leaveWeekday()
 
 void TDateEdit::focusInEvent(QFocusEvent *event)
 {
-    m_typed.reset();
+    m_typing.reset();
     const Qt::FocusReason reason = event->reason();
     const bool hadSelection = lineEdit()->hasSelectedText();
     // Qt would select the whole text, then the weekday, and this input the
@@ -331,13 +364,33 @@ void TDateEdit::focusInEvent(QFocusEvent *event)
 
 void TDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    m_typed.reset();
+    // Left with a refused text, the input keeps the value last read.
+    m_typing.reset();
+    endRefusal();
     QDateEdit::focusOutEvent(event);
 }
 
 bool TDateEdit::focusNextPrevChild(bool next)
 {
-    movedByTab(this, m_typed, next);
+    if (next && m_typing.active()) {
+        entry::Typing::Step step;
+        switch (m_typing.tab(m_reader.of(this), m_today(), &step)) {
+        case entry::Typing::TabMove::Stay:
+            showTyped(step);
+            return true;
+        case entry::Typing::TabMove::Leave:
+            endRefusal();
+            return QWidget::focusNextPrevChild(true); // out, from whichever part
+        case entry::Typing::TabMove::Refused:
+            QApplication::beep();
+            sayRefused(this, dateRefusal, m_typing.text(), false);
+            return true;
+        case entry::Typing::TabMove::Plain:
+            endRefusal();
+            break;
+        }
+    }
+    m_typing.reset();
     // Qt answers false while the move stays among the input's parts.
     const bool left = QDateEdit::focusNextPrevChild(next);
     // The weekday is no stop: Tab and Shift+Tab go on past it.
@@ -348,6 +401,10 @@ bool TDateEdit::focusNextPrevChild(bool next)
 
 bool TDateEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_typing.reset(); // a click: typing begins afresh where it lands
+        endRefusal();
+    }
     const bool taken = QDateEdit::event(event);
     if (event->type() == QEvent::FocusIn)
         accessibles::enterParts(this);
@@ -356,26 +413,64 @@ bool TDateEdit::event(QEvent *event)
     return taken;
 }
 
+void TDateEdit::showTyped(const entry::Typing::Step &step)
+{
+    if (m_typing.session() != m_session) {
+        m_session = m_typing.session();
+        m_timeSent = m_timeBefore = QTime();
+    }
+    showStep(this, m_reader.of(this), m_typing, step, dateRefusal, [this](const entry::Reading &read) {
+        setDate(read.date);
+        // A date typed with its time sets the time input too, once the time is whole.
+        if (read.timeAfter.isValid() && read.timeAfter != m_timeSent) {
+            if (!m_timeSent.isValid() && m_pair)
+                m_timeBefore = m_pair->time();
+            m_timeSent = read.timeAfter;
+            emit timePasted(read.timeAfter);
+        }
+    });
+}
+
+void TDateEdit::undoTyping()
+{
+    const QDate given = m_typing.givenDate();
+    m_typing.reset();
+    endRefusal();
+    setDate(given);
+    if (m_pair && m_timeBefore.isValid() && m_session == m_typing.session())
+        m_pair->setTime(m_timeBefore);
+    m_timeSent = m_timeBefore = QTime();
+    setSelectedSection(currentSection());
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
         return;
-    if (const QString text = typedText(event); !text.isEmpty()) {
-        if (onWeekday())
-            leaveWeekday(); // the weekday follows the date: typing goes to the day
-        if (typeInto(this, m_typed, text, QStringLiteral("Date non reconnue : « %1 »"),
-                     [this](const entry::TypedReader::Read &read) { setDate(read.date); })) {
-            event->accept();
-            return;
-        }
+    if (!typedText(event).isEmpty() && onWeekday())
+        leaveWeekday(); // the weekday follows the date: typing goes to the day
+    entry::Typing::Step step;
+    bool typed = false;
+    if (typingKey(this, m_typing, m_reader.of(this), event, m_today(), &step, &typed)) {
+        event->accept();
+        if (typed && step.outcome == entry::Typing::Outcome::Refused)
+            QApplication::beep();
+        showTyped(step);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && m_typing.active()) {
+        event->accept();
+        undoTyping();
+        return;
     }
     if (isModifierAlone(event)) {
         QDateEdit::keyPressEvent(event);
         return;
     }
-    m_typed.reset();
+    m_typing.reset();
+    endRefusal();
     // As in a combo box: F4 or Alt+Down opens the calendar.
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
         || (event->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
         event->accept();
@@ -383,6 +478,30 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+void TDateEdit::stepBy(int steps)
+{
+    // On the weekday the arrows and the wheel move the date by a day, from
+    // week to week: Qt would stop at the week's ends.
+    if (onWeekday()) {
+        const QDate d = date().addDays(steps);
+        setDate(std::clamp(d.isValid() ? d : date(), minimumDate(), maximumDate()));
+        return;
+    }
+    QDateEdit::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled TDateEdit::stepEnabled() const
+{
+    if (!onWeekday())
+        return QDateEdit::stepEnabled();
+    StepEnabled enabled = StepNone;
+    if (date() < maximumDate())
+        enabled |= StepUpEnabled;
+    if (date() > minimumDate())
+        enabled |= StepDownEnabled;
+    return enabled;
 }
 
 namespace {
@@ -421,16 +540,9 @@ QMenu *TTimeEdit::createFrenchMenu()
     return inputMenu(this, lineEdit(), [](TTimeEdit *e, const QString &text) { e->pasteFromUser(text); });
 }
 
-QTime TTimeEdit::timeFromText(const QString &text) const
+QTime TTimeEdit::timeFromText(const QString &text)
 {
-    const QString t = text.trimmed();
-    // As the input's own parser reads what it shows, in the locale's digits.
-    QString own = t;
-    if (int pos = 0; validate(own, pos) == QValidator::Acceptable) {
-        if (const QDateTime d = dateTimeFromText(own); d.isValid())
-            return d.time();
-    }
-    return pasted::time(t, displayFormat(), locale());
+    return m_reader.of(this).paste(text, QDate(), time(), QDate()).wholeTime;
 }
 
 bool TTimeEdit::pasteText(const QString &text)
@@ -438,6 +550,7 @@ bool TTimeEdit::pasteText(const QString &text)
     const QTime t = timeFromText(text);
     if (!t.isValid())
         return false;
+    m_typing.reset();
     setTime(t);
     wholeSection(this);
     return true;
@@ -458,6 +571,10 @@ void TTimeEdit::contextMenuEvent(QContextMenuEvent *event)
 
 bool TTimeEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_typing.reset();
+        endRefusal();
+    }
     const bool taken = QTimeEdit::event(event);
     if (event->type() == QEvent::FocusIn)
         accessibles::enterParts(this);
@@ -466,35 +583,75 @@ bool TTimeEdit::event(QEvent *event)
     return taken;
 }
 
+void TTimeEdit::showTyped(const entry::Typing::Step &step)
+{
+    showStep(this, m_reader.of(this), m_typing, step, timeRefusal,
+             [this](const entry::Reading &read) { setTime(read.time); });
+}
+
 void TTimeEdit::keyPressEvent(QKeyEvent *event)
 {
     if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
         return;
-    if (const QString text = typedText(event); !text.isEmpty()
-        && typeInto(this, m_typed, text, QStringLiteral("Heure non reconnue : « %1 »"),
-                    [this](const entry::TypedReader::Read &read) { setTime(read.time); })) {
+    entry::Typing::Step step;
+    bool typed = false;
+    if (typingKey(this, m_typing, m_reader.of(this), event, QDate(), &step, &typed)) {
         event->accept();
+        if (typed && step.outcome == entry::Typing::Outcome::Refused)
+            QApplication::beep();
+        showTyped(step);
         return;
     }
-    if (!isModifierAlone(event))
-        m_typed.reset();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && m_typing.active()) {
+        event->accept();
+        const QTime given = m_typing.givenTime();
+        m_typing.reset();
+        endRefusal();
+        setTime(given);
+        setSelectedSection(currentSection());
+        return;
+    }
+    if (!isModifierAlone(event)) {
+        m_typing.reset();
+        endRefusal();
+    }
     QTimeEdit::keyPressEvent(event);
 }
 
 void TTimeEdit::focusInEvent(QFocusEvent *event)
 {
-    m_typed.reset();
+    m_typing.reset();
     QTimeEdit::focusInEvent(event);
 }
 
 void TTimeEdit::focusOutEvent(QFocusEvent *event)
 {
-    m_typed.reset();
+    m_typing.reset();
+    endRefusal();
     QTimeEdit::focusOutEvent(event);
 }
 
 bool TTimeEdit::focusNextPrevChild(bool next)
 {
-    movedByTab(this, m_typed, next);
+    if (next && m_typing.active()) {
+        entry::Typing::Step step;
+        switch (m_typing.tab(m_reader.of(this), QDate(), &step)) {
+        case entry::Typing::TabMove::Stay:
+            showTyped(step);
+            return true;
+        case entry::Typing::TabMove::Leave:
+            endRefusal();
+            return QWidget::focusNextPrevChild(true);
+        case entry::Typing::TabMove::Refused:
+            QApplication::beep();
+            sayRefused(this, timeRefusal, m_typing.text(), false);
+            return true;
+        case entry::Typing::TabMove::Plain:
+            endRefusal();
+            break;
+        }
+    }
+    m_typing.reset();
     return QTimeEdit::focusNextPrevChild(next);
 }

@@ -7,19 +7,37 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QPointer>
 #include <QTimeEdit>
 
-#include "typedtext.h"
+#include "reader.h"
+#include "typing.h"
 
 #include <functional>
+#include <optional>
 
 class QMenu;
+class TTimeEdit;
+
+// The one reader of an input's text, made anew where its format or locale
+// changed.
+class InputReader {
+public:
+    const entry::Reader &of(const QDateTimeEdit *edit);
+
+private:
+    std::optional<entry::Reader> m_reader;
+    QString m_format;
+    QLocale m_locale;
+};
 
 // The birth date input: any day 0001-01-01 .. 9999-12-31, shown in the
 // locale's long date form, with a calendar popup (also F4 or Alt+Down).
-// What is typed is read as people write a date (entry::TypedReader), part
-// by part as it goes; a key that cannot belong to it is refused as a
-// paste is. The weekday follows the date and is no stop of its own.
+// What is typed and what is pasted are read by one reader (entry::Reader):
+// the keys as the start of a date, shown part by part as they go; a key
+// with which no date begins is refused where it is typed. The weekday
+// follows the date and is no stop of its own; the arrows on it move the
+// date by a day.
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -28,10 +46,10 @@ public:
     QMenu *createFrenchMenu();
 
     // A pasted date: the form the input shows (what its Copier gives), or
-    // any form pasted::date reads; an invalid date for any other text. A
-    // two-digit year gives the latest date with those digits that is not
+    // any form the reader reads whole; an invalid date for any other text.
+    // A two-digit year gives the latest date with those digits that is not
     // after `today`.
-    QDate dateFromText(const QString &text, const QDate &today) const;
+    QDate dateFromText(const QString &text, const QDate &today);
     // Sets the date read from `text`; any other text changes nothing. With
     // `said`, what a screen reader is told: the date shown, and the time
     // that came with it.
@@ -47,9 +65,14 @@ public:
     // (the system's until it is set).
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
+    // The time input that a date given with its time sets too.
+    void pairWith(QTimeEdit *time);
+
+    void stepBy(int steps) override;
+
 signals:
-    // A date pasted with its time ("14/07/1990 08:30"): the time, for the
-    // time input.
+    // A date pasted or typed with its time ("14/07/1990 08:30"): the time,
+    // for the time input.
     void timePasted(const QTime &time);
 
 protected:
@@ -59,15 +82,23 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    StepEnabled stepEnabled() const override;
 
 private:
-    // The text as this input's own parser reads what it writes itself.
-    QDate ownDate(const QString &text) const;
     // Whether the current part is the weekday, and a move off it to the next part.
     bool onWeekday() const;
     void leaveWeekday();
-    entry::KeysTyped m_typed;
+    // What the keys typed now read: the date, and the time typed after it.
+    void showTyped(const entry::Typing::Step &step);
+    // Escape: the date (and the time) from before the typing.
+    void undoTyping();
+    InputReader m_reader;
+    entry::Typing m_typing;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    QPointer<QTimeEdit> m_pair;
+    // The time typed after the date in this typing, and the one it replaced.
+    int m_session = -1;
+    QTime m_timeSent, m_timeBefore;
 };
 
 // The birth time input, shown as HH:mm:ss, typed as people write a time
@@ -80,8 +111,8 @@ public:
     QMenu *createFrenchMenu();
 
     // A pasted time: what the input shows (its Copier's text, in the
-    // locale's digits), or any form pasted::time reads.
-    QTime timeFromText(const QString &text) const;
+    // locale's digits), or any time the reader reads whole.
+    QTime timeFromText(const QString &text);
     bool pasteText(const QString &text);
     void pasteFromUser(const QString &text);
 
@@ -94,5 +125,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    entry::KeysTyped m_typed;
+    void showTyped(const entry::Typing::Step &step);
+    InputReader m_reader;
+    entry::Typing m_typing;
 };

@@ -108,7 +108,7 @@ QWidget *TResultList::inputFor(const Row &row, QWidget *rowWidget)
     } else {
         input = m_times[which] = new TTimeEdit(rowWidget);
         if (m_dates[which])
-            connect(m_dates[which], &TDateEdit::timePasted, m_times[which], &QTimeEdit::setTime);
+            m_dates[which]->pairWith(m_times[which]);
     }
     // The inputs of the moment the age is read at wait for their check box.
     if (which == At && m_check) {

@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-// libFuzzer: what the input rules make of a pasted or typed text, in the
-// locale that the text's first two bytes choose. Never a crash; a date read
-// is valid and within 0001-01-01 .. 9999-12-31, a time read is valid, and a
-// date typed key by key stays a valid date.
-#include "pastedtext.h"
-#include "typedtext.h"
+// libFuzzer: the one reader of what is pasted and typed into the inputs,
+// on a text in the locale that its first two bytes choose. Never a crash;
+// a date read is valid and within 0001-01-01 .. 9999-12-31, a time read is
+// valid; and the text typed key by key agrees with its paste: where the
+// paste reads a date (a time), typing takes every key and shows it (a
+// two-digit year aside, which typing keeps as typed), and where typing
+// refuses a key, the paste reads nothing.
+#include "reader.h"
+#include "typing.h"
 
 #include <QLocale>
 
@@ -23,32 +26,56 @@ const QList<QLocale> &locales()
     return all;
 }
 
-// Each character typed as a key into the locale's long date and into a
-// time, from their first part, as the inputs hand keys over: what is read
-// is always a valid date within the calendar, a valid time, and a part
-// of the input.
-void typeEachKey(const QString &text, const QLocale &locale)
+void check(bool good)
 {
-    for (const QString &format : {locale.dateFormat(QLocale::LongFormat), QStringLiteral("HH:mm:ss")}) {
-        const entry::TypedReader reader(format, locale);
-        if (reader.partCount() == 0)
+    if (!good)
+        std::abort();
+}
+
+// `text` pasted into, then typed key by key into, an input of `format`.
+void pasteAndType(const QString &text, const QString &format, const QLocale &locale)
+{
+    const entry::Reader reader(format, locale);
+    if (reader.partCount() == 0)
+        return;
+    const bool dates = reader.kind(0) != entry::PartKind::Hour;
+    const QDate given(2000, 2, 29), today(2026, 12, 15);
+    const QTime givenTime(23, 59, 59);
+    const entry::Reading pasted = reader.paste(text, given, givenTime, today);
+    const QDate d = pasted.wholeDate;
+    check(!d.isValid() || (d >= QDate(1, 1, 1) && d <= QDate(9999, 12, 31)));
+    check(pasted.wholeTime.isNull() || pasted.wholeTime.isValid());
+    check(pasted.timeAfter.isNull() || pasted.timeAfter.isValid());
+    // A date that moves with the day a two-digit year is placed by.
+    const bool twoDigitYear = d.isValid() && reader.paste(text, given, givenTime, today.addYears(100)).wholeDate != d;
+
+    // Typed as a paste is read: the text with its blanks folded.
+    const QString typed = text.simplified();
+    if (typed.size() > 64)
+        return;
+    entry::Typing typing;
+    QDate date = given;
+    QTime time = givenTime;
+    int part = 0;
+    bool refused = false;
+    for (const QChar c : typed) {
+        const entry::Typing::Step step = typing.type(reader, part, QString(c), date, time, today);
+        refused = refused || step.outcome == entry::Typing::Outcome::Refused;
+        if (step.outcome != entry::Typing::Outcome::Taken)
             continue;
-        entry::KeysTyped keys;
-        QDate date(2000, 2, 29);
-        QTime time(23, 59, 59);
-        int part = 0;
-        for (const QChar c : text) {
-            const auto read = keys.type(reader, part, QString(c), date, time);
-            if (!read)
-                continue;
-            date = read->date;
-            time = read->time;
-            part = read->part;
-            if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31) || !time.isValid()
-                || part < 0 || part >= reader.partCount())
-                std::abort();
-        }
+        if (dates)
+            date = step.reading.date;
+        else
+            time = step.reading.time;
+        part = step.reading.next;
+        check(date.isValid() && date >= QDate(1, 1, 1) && date <= QDate(9999, 12, 31) && time.isValid());
+        check(part >= 0 && part < reader.partCount());
     }
+    const bool whole = dates ? d.isValid() : pasted.wholeTime.isValid();
+    if (refused)
+        check(!whole);
+    if (whole && !twoDigitYear)
+        check(!typing.refusing() && (dates ? date == d : time == pasted.wholeTime));
 }
 
 } // namespace
@@ -59,10 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QLocale &locale = locales()[(data[0] | data[1] << 8) % static_cast<int>(locales().size())];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
-    if (const QDate d = pasted::date(text, locale, QDate(2026, 12, 15)); d.isValid() && (d < QDate(1, 1, 1) || d > QDate(9999, 12, 31)))
-        std::abort();
-    if (const QTime t = pasted::time(text, QStringLiteral("HH:mm:ss"), locale); !t.isNull() && !t.isValid())
-        std::abort();
-    typeEachKey(text, locale);
+    pasteAndType(text, locale.dateFormat(QLocale::LongFormat), locale);
+    pasteAndType(text, QStringLiteral("HH:mm:ss"), locale);
     return 0;
 }

@@ -1,0 +1,1189 @@
+// SPDX-FileCopyrightText: 2014-2026 Talvira developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "reader.h"
+#include "dateformat.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace entry {
+namespace {
+
+// What a text may give, in the order a date and its time write them.
+enum Field : int { Weekday, Day, Month, Year, Hour, Minute, Second, AmPm, FieldCount };
+
+int smallest(int f)
+{
+    return f == Day || f == Month || f == Year ? 1 : 0;
+}
+
+int largest(int f)
+{
+    switch (f) {
+    case Day: return 31;
+    case Month: return 12;
+    case Year: return 9999;
+    case Hour: return 23;
+    default: return 59;
+    }
+}
+
+// Digits a part takes at most: it moves on by itself once it has them.
+int longest(int f)
+{
+    return f == Year ? 4 : 2;
+}
+
+bool isDateField(int f)
+{
+    return f == Day || f == Month || f == Year;
+}
+
+bool isTimeField(int f)
+{
+    return f == Hour || f == Minute || f == Second;
+}
+
+int fieldOf(PartKind kind)
+{
+    switch (kind) {
+    case PartKind::Day: return Day;
+    case PartKind::Month: return Month;
+    case PartKind::Year: return Year;
+    case PartKind::Hour: return Hour;
+    case PartKind::Minute: return Minute;
+    case PartKind::Second: return Second;
+    }
+    return Day;
+}
+
+// Text as the reader compares it: digits of any script as ASCII, letters in
+// lower case without their accents, every blank a space, every dash "-".
+// A name also loses its dots ("juil." is "juil") and its blanks at the ends.
+QString folded(const QString &text, bool name)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Number_DecimalDigit) {
+            out += QChar(u'0' + QChar::digitValue(c));
+        } else if (c == u'\t') {
+            out += u'\t';
+        } else if (QChar::isSpace(c)) {
+            out += u' ';
+        } else if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212) {
+            out += u'-';
+        } else if (!(name && c == u'.')) {
+            const QString one = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D).toLower();
+            for (const QChar x : one) {
+                if (x.unicode() < 0x300 || x.unicode() > 0x36f) // Latin accents; other scripts keep their marks
+                    out += x;
+            }
+        }
+    }
+    return name ? out.trimmed() : out;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A name a value goes by: a month (1..12), a weekday (1..7), AM (0) or PM (1).
+struct Name {
+    int value;
+    QString text; // folded
+};
+
+void addName(QList<Name> &names, int value, const QString &name, bool keepDots = false)
+{
+    const QString text = keepDots ? folded(name, false).trimmed() : folded(name, true);
+    if (text.isEmpty())
+        return;
+    if (std::none_of(names.cbegin(), names.cend(), [&](const Name &n) { return n.value == value && n.text == text; }))
+        names.append({value, text});
+}
+
+// The locale's names, then the French and the English ones: people write
+// French and English dates in any locale.
+QList<QLocale> nameLocales(const QLocale &locale)
+{
+    return {locale, QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates)};
+}
+
+QList<Name> monthNames(const QLocale &locale)
+{
+    QList<Name> names;
+    for (const QLocale &loc : nameLocales(locale)) {
+        for (int m = 1; m <= 12; ++m) {
+            for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                addName(names, m, loc.monthName(m, type));
+                addName(names, m, loc.standaloneMonthName(m, type));
+            }
+        }
+    }
+    return names;
+}
+
+QList<Name> weekdayNames(const QLocale &locale)
+{
+    QList<Name> names;
+    for (const QLocale &loc : nameLocales(locale)) {
+        for (int d = 1; d <= 7; ++d) {
+            for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                addName(names, d, loc.dayName(d, type));
+                addName(names, d, loc.standaloneDayName(d, type));
+            }
+        }
+    }
+    return names;
+}
+
+QList<Name> amPmNames(const QLocale &locale)
+{
+    QList<Name> names;
+    for (const char16_t *am : {u"am", u"a.m."})
+        addName(names, 0, QString::fromUtf16(am), true);
+    for (const char16_t *pm : {u"pm", u"p.m."})
+        addName(names, 1, QString::fromUtf16(pm), true);
+    // The locale's own words, where they are words (not digits) and tell
+    // the two apart.
+    const QString am = folded(locale.amText(), false).trimmed(), pm = folded(locale.pmText(), false).trimmed();
+    const auto hasDigit = [](const QString &s) { return std::any_of(s.cbegin(), s.cend(), isDigit); };
+    if (!am.isEmpty() && !pm.isEmpty() && am != pm && !hasDigit(am) && !hasDigit(pm)) {
+        addName(names, 0, locale.amText(), true);
+        addName(names, 1, locale.pmText(), true);
+    }
+    return names;
+}
+
+// The values whose names `letters` is (where some name is just that) or
+// begins (where none is); in the values' order.
+QList<int> valuesNamed(const QList<Name> &names, const QString &letters, bool exactFirst)
+{
+    QList<int> exact, begun;
+    for (const Name &n : names) {
+        if (exactFirst && n.text == letters && !exact.contains(n.value))
+            exact << n.value;
+        if (n.text.startsWith(letters) && !begun.contains(n.value))
+            begun << n.value;
+    }
+    QList<int> &found = exact.isEmpty() ? begun : exact;
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Whether a further letter can go on with `letters` in some name.
+bool goesOn(const QList<Name> &names, const QString &letters)
+{
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const Name &n) { return n.text.size() > letters.size() && n.text.startsWith(letters); });
+}
+
+struct Step {
+    enum Kind : quint8 { Part, Word, Joiner } kind = Part;
+    Field field = Day;
+    QString word; // a Word's letters, folded
+};
+
+struct Shape {
+    QList<Step> steps;
+    bool twoDigitYear = false; // a whole date may give its year in two digits
+    bool monthByName = false;  // the month only by its name
+    bool exactYear = false;    // the year in four digits as it is written, no fewer (ISO 8601)
+    int timeFrom = 0;          // the first step of the time: the time input's first, the date's joiner
+    QString order;             // its date parts in order ("dMy")
+};
+
+
+} // namespace
+
+struct Reader::Grammar {
+    bool time = false;
+    QList<Shape> shapes; // in the order they are read; the first is the input's own
+    QList<Name> months, weekdays, amPm;
+    QString dateSeparators = QStringLiteral(" /.-,\\_"), timeSeparators = QStringLiteral(" :.h");
+};
+
+namespace {
+
+// The steps of a Qt format: its parts, and the words of its literals (the
+// "de" of "d 'de' MMMM"); what else a literal writes is a separator.
+QList<Step> stepsOf(const QString &format, QString &separators)
+{
+    QList<Step> steps;
+    for (const FormatField &f : formatFields(format)) {
+        if (f.isPart()) {
+            Step step;
+            switch (f.text.front().unicode()) {
+            case u'd': step.field = f.isWeekday() ? Weekday : Day; break;
+            case u'M': step.field = Month; break;
+            case u'y': step.field = Year; break;
+            case u'H':
+            case u'h': step.field = Hour; break;
+            case u'm': step.field = Minute; break;
+            case u's': step.field = Second; break;
+            case u'a':
+            case u'A': step.field = AmPm; break;
+            default: continue; // milliseconds, zones: nothing people type
+            }
+            steps << step;
+            continue;
+        }
+        QString word;
+        const auto endWord = [&] {
+            if (!word.isEmpty())
+                steps << Step{Step::Word, Day, folded(word, true)};
+            word.clear();
+        };
+        for (const QChar c : f.literal()) {
+            if (c.isLetter() || c.isMark()) {
+                word += c;
+                continue;
+            }
+            endWord();
+            if (!c.isSpace() && !c.isDigit() && !separators.contains(c))
+                separators += folded(QString(c), false);
+        }
+        endWord();
+    }
+    return steps;
+}
+
+QString orderOf(const QList<Step> &steps)
+{
+    QString order;
+    for (const Step &s : steps) {
+        if (s.kind == Step::Part && isDateField(s.field))
+            order += s.field == Day ? u'd' : s.field == Month ? u'M' : u'y';
+    }
+    return order;
+}
+
+Shape shapeOf(const QString &order)
+{
+    Shape shape;
+    for (const QChar c : order)
+        shape.steps << Step{Step::Part, c == u'd' ? Day : c == u'M' ? Month : Year, {}};
+    shape.order = order;
+    return shape;
+}
+
+// The time's steps: the hours, then the minutes and the seconds (either
+// may be left out), an AM/PM word before or after.
+QList<Step> timeSteps()
+{
+    return {Step{Step::Part, AmPm, {}}, Step{Step::Part, Hour, {}}, Step{Step::Part, Minute, {}},
+            Step{Step::Part, Second, {}}, Step{Step::Part, AmPm, {}}};
+}
+
+// One reading of a text by one shape: each field as typed, and where the
+// text ended.
+struct Value {
+    QString text; // ASCII digits, or folded letters
+    enum State : quint8 { Free, Given, Open, Closed } state = Free;
+    bool letters = false;
+    bool full = false; // nothing more can follow it
+    bool typed() const { return state == Open || state == Closed; }
+};
+
+struct Parse {
+    std::array<Value, FieldCount> v{};
+    bool hourByH = false; // "8h", "8 h 30"
+    bool tail = false;    // a date's time has begun
+    int skips = 0;        // Tabs that move past parts, not yet spent
+    bool gap = false;     // a separator since the last token
+    int openField = -1;   // the text ended inside a token of this field, which may go on
+    bool openWord = false; // ... inside a word, a day's suffix or a joiner: no whole value
+};
+
+// Whether a reading by a shape that is not the input's own and begins
+// with the year shows a value: once the separator after its year is typed.
+// Before it, "1990" could as well be a day and a month that cannot be, or
+// "3104" the 31st and April: the keys say nothing yet.
+bool shows(const Shape &shape, bool own, const Parse &p)
+{
+    return own || !shape.order.startsWith(u'y') || p.v[Year].state == Value::Closed;
+}
+
+// The walk of one shape over a text, alternative by alternative; `done`
+// hears each reading that reaches the text's end and answers whether to
+// stop.
+class Walk {
+public:
+    using Done = std::function<bool(int step, const Parse &)>;
+    Walk(const Reader::Grammar &grammar, const Shape &shape, bool own, int from, const QString &text, Done done)
+        : m_g(grammar)
+        , m_shape(shape)
+        , m_own(own)
+        , m_steps(shape.steps)
+        , m_from(from)
+        , m_t(text)
+        , m_n(static_cast<int>(text.size()))
+        , m_done(std::move(done))
+    {
+    }
+
+    bool run(Parse p)
+    {
+        int pos = 0;
+        while (pos < m_n && m_t[pos] == u' ') // blanks before it, as a paste keeps them
+            ++pos;
+        return at(m_from, pos, p);
+    }
+
+private:
+    int size() const { return static_cast<int>(m_steps.size()); }
+    bool inTime(int s) const { return m_g.time || s > m_shape.timeFrom; }
+
+    // The next step that is a part typed into (a date's day, month or year
+    // before its time; a time's hours, minutes or seconds) from `s`; -1 where none is.
+    int nextPart(int s) const
+    {
+        for (; s < size(); ++s) {
+            const Step &step = m_steps[s];
+            if (step.kind == Step::Joiner)
+                return -1;
+            if (step.kind == Step::Part && (isDateField(step.field) || isTimeField(step.field)))
+                return s;
+        }
+        return -1;
+    }
+
+    bool at(int s, int pos, Parse p)
+    {
+        // A Tab after a separator moves past the next part, which keeps the
+        // value it had.
+        if (p.skips > 0) {
+            const int part = nextPart(s);
+            if (part < 0)
+                return pos == m_n && m_done(size(), p);
+            --p.skips;
+            p.v[m_steps[part].field].state = Value::Given;
+            return at(part + 1, pos, p);
+        }
+        if (pos == m_n)
+            return m_done(s, p);
+        if (s >= size())
+            return false; // more than the shape writes
+        const Step &step = m_steps[s];
+        // What may be left out is tried left out first: "Mar 1" is March,
+        // not mardi and a month in digits.
+        if (step.kind == Step::Word)
+            return at(s + 1, pos, p) || word(s, pos, p);
+        if (step.kind == Step::Joiner)
+            return joiner(s, pos, p);
+        switch (step.field) {
+        case Weekday: return at(s + 1, pos, p) || names(s, pos, p, m_g.weekdays);
+        case AmPm: return at(s + 1, pos, p) || (p.v[AmPm].state == Value::Free && amPm(s, pos, p));
+        case Minute: {
+            // The minutes, or neither the minutes nor the seconds ("8 h", "8 PM").
+            int after = s + 1;
+            while (after < size() && m_steps[after].kind == Step::Part && m_steps[after].field == Second)
+                ++after;
+            return number(s, pos, p) || at(after, pos, p);
+        }
+        case Second: return number(s, pos, p) || at(s + 1, pos, p);
+        case Month: return (!m_shape.monthByName && number(s, pos, p)) || names(s, pos, p, m_g.months);
+        default: return number(s, pos, p);
+        }
+    }
+
+    // A token ended at `pos`: the separators after it, then step `s`.
+    bool afterToken(int s, int pos, Parse p, int field = -1)
+    {
+        p.gap = false;
+        if (pos == m_n)
+            return at(s, pos, p);
+        const bool time = inTime(s) || field == Hour || field == Minute || field == Second;
+        const QString &separators = time ? m_g.timeSeparators : m_g.dateSeparators;
+        int chars = 0;
+        bool any = false, moved = false;
+        int q = pos;
+        while (q < m_n) {
+            const QChar c = m_t[q];
+            if (c == u'\t') {
+                // Right after a part, a Tab ends it; after another Tab or a
+                // separator such as "/", which moved the cursor on, it moves
+                // past the next part. A blank, an abbreviation's dot or a
+                // comma belongs to what it follows ("juil.", "14.", "July 14,").
+                if (moved)
+                    ++p.skips;
+                any = moved = true;
+            } else if (separators.contains(c)) {
+                ++chars;
+                if (c == u'h' && field == Hour)
+                    p.hourByH = true;
+                any = true;
+                moved = moved || (c != u' ' && c != u'.' && c != u',');
+            } else {
+                break;
+            }
+            ++q;
+        }
+        if (chars > 3)
+            return false;
+        p.gap = any;
+        return at(s, q, p);
+    }
+
+    // The longest run of the text that `text` begins with.
+    int common(int pos, const QString &text) const
+    {
+        int k = 0;
+        while (pos + k < m_n && k < text.size() && m_t[pos + k] == text[k])
+            ++k;
+        return k;
+    }
+
+    bool number(int s, int pos, Parse p)
+    {
+        const Field f = m_steps[s].field;
+        if (!isDigit(m_t[pos]))
+            return false;
+        QString digits;
+        int q = pos;
+        while (q < m_n && isDigit(m_t[q]) && digits.size() < longest(f)) {
+            const QString more = digits + m_t[q];
+            if (more.toInt() > largest(f))
+                return false; // a digit that makes the part too large
+            digits = more;
+            ++q;
+        }
+        Value &v = p.v[f];
+        v = Value{digits, Value::Open, false, digits.size() == longest(f)};
+        if (q == m_n) {
+            if (!v.full)
+                p.openField = f;
+            return at(s + 1, q, p);
+        }
+        v.state = Value::Closed;
+        // ISO 8601's year: four digits, then its separator. Another form's
+        // year is written as it writes it, in four digits or two; only the
+        // input's own shows the year as it is typed ("0090").
+        if (f == Year && m_shape.exactYear && (digits.size() != 4 || isDigit(m_t[q])))
+            return false;
+        if (f == Year && !m_own && digits.size() != 4 && !(digits.size() == 2 && m_shape.twoDigitYear))
+            return false;
+        if (f == Day && m_t[q].isLetter() && suffix(s, q, p))
+            return true;
+        return afterToken(s + 1, q, p, f);
+    }
+
+    // "1er", "14th": a day's ending, right after its digits.
+    bool suffix(int s, int pos, const Parse &p)
+    {
+        for (const char16_t *ending : {u"er", u"st", u"nd", u"rd", u"th"}) {
+            const QString e = QString::fromUtf16(ending);
+            if (e == u"er" && p.v[Day].text.toInt() != 1)
+                continue;
+            const int k = common(pos, e);
+            if (k == e.size()) {
+                if (afterToken(s + 1, pos + k, p))
+                    return true;
+            } else if (k > 0 && pos + k == m_n) {
+                Parse q = p;
+                q.openField = Day;
+                q.openWord = true;
+                if (m_done(s + 1, q))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // A month or a weekday by its name, whole or cut short: every length
+    // of the text that some name begins with, the longest first.
+    bool names(int s, int pos, const Parse &p, const QList<Name> &list)
+    {
+        const Field f = m_steps[s].field;
+        QList<int> ends;
+        for (const Name &name : list) {
+            const int k = common(pos, name.text);
+            if (k > 0 && !ends.contains(pos + k))
+                ends << pos + k;
+        }
+        std::sort(ends.begin(), ends.end(), std::greater<>());
+        for (const int e : ends) {
+            Parse q = p;
+            Value &v = q.v[f];
+            v.text = m_t.mid(pos, e - pos);
+            v.letters = true;
+            v.full = !goesOn(list, v.text);
+            if (e == m_n) {
+                v.state = Value::Open;
+                if (!v.full)
+                    q.openField = f;
+                if (at(s + 1, e, q))
+                    return true;
+                continue;
+            }
+            v.state = Value::Closed;
+            if (afterToken(s + 1, e, q, f))
+                return true;
+        }
+        return false;
+    }
+
+    bool amPm(int s, int pos, const Parse &p)
+    {
+        QList<int> ends;
+        for (const Name &name : m_g.amPm) {
+            const int k = common(pos, name.text);
+            if ((k == name.text.size() || (k > 0 && pos + k == m_n)) && !ends.contains(pos + k))
+                ends << pos + k;
+        }
+        std::sort(ends.begin(), ends.end(), std::greater<>());
+        for (const int e : ends) {
+            Parse q = p;
+            q.v[AmPm] = Value{m_t.mid(pos, e - pos), e == m_n ? Value::Open : Value::Closed, true, false};
+            if (e == m_n) {
+                q.v[AmPm].full = !goesOn(m_g.amPm, q.v[AmPm].text);
+                if (!q.v[AmPm].full)
+                    q.openField = AmPm;
+            }
+            if (afterToken(s + 1, e, q, AmPm))
+                return true;
+        }
+        return false;
+    }
+
+    bool word(int s, int pos, const Parse &p)
+    {
+        const QString &w = m_steps[s].word;
+        const int k = common(pos, w);
+        if (k == w.size())
+            return afterToken(s + 1, pos + k, p);
+        if (k > 0 && pos + k == m_n) {
+            Parse q = p;
+            q.openWord = true;
+            return m_done(s + 1, q);
+        }
+        return false;
+    }
+
+    // A date's time: after a separator, after "à", "a" or "at", or right
+    // after ISO 8601's "T".
+    bool joiner(int s, int pos, const Parse &p)
+    {
+        Parse q = p;
+        q.tail = true;
+        if (p.gap && at(s + 1, pos, q))
+            return true;
+        for (const char16_t *joining : {u"a", u"at", u"t"}) {
+            const QString w = QString::fromUtf16(joining);
+            if ((w == u"t") == p.gap)
+                continue; // ISO's T stands right after the date, the words after a blank
+            const int k = common(pos, w);
+            if (k == w.size()) {
+                if (pos + k < m_n && w != u"t" && m_t[pos + k] != u' ')
+                    continue; // "a" as a word of its own
+                if (afterToken(s + 1, pos + k, q))
+                    return true;
+            } else if (k > 0 && pos + k == m_n) {
+                q.openWord = true;
+                if (m_done(s + 1, q))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    const Reader::Grammar &m_g;
+    const Shape &m_shape;
+    bool m_own;
+    const QList<Step> &m_steps;
+    int m_from;
+    const QString &m_t;
+    int m_n;
+    Done m_done;
+};
+
+// The values a field may still take: a few ranges.
+struct Domain {
+    QList<std::pair<int, int>> ranges;
+
+    bool empty() const { return ranges.isEmpty(); }
+    bool contains(int x) const
+    {
+        return std::any_of(ranges.cbegin(), ranges.cend(), [x](const auto &r) { return x >= r.first && x <= r.second; });
+    }
+    // Every value, in order, until `f` answers true.
+    template <class F>
+    bool any(F f) const
+    {
+        for (const auto &[lo, hi] : ranges) {
+            for (int x = lo; x <= hi; ++x) {
+                if (f(x))
+                    return true;
+            }
+        }
+        return false;
+    }
+    void add(int lo, int hi, int f)
+    {
+        lo = std::max(lo, smallest(f));
+        hi = std::min(hi, largest(f));
+        if (lo <= hi)
+            ranges.append({lo, hi});
+    }
+};
+
+// The numbers a field in digits may still be: those its digits begin.
+Domain numberDomain(int f, const Value &v)
+{
+    Domain d;
+    switch (v.state) {
+    case Value::Free:
+    case Value::Given: d.add(smallest(f), largest(f), f); break; // as it was, or as near as the others let it be
+    case Value::Open:
+    case Value::Closed: {
+        const int typed = v.text.toInt();
+        d.add(typed, typed, f);
+        if (v.state == Value::Open && !v.full) {
+            for (int k = 1, scale = 10; k <= longest(f) - v.text.size(); ++k, scale *= 10)
+                d.add(typed * scale, typed * scale + scale - 1, f);
+        }
+        break;
+    }
+    }
+    return d;
+}
+
+// The months (weekdays) a field may name: by its digits, its letters (an
+// ended name: those it is, else those it begins), or any.
+QList<int> namedValues(const Value &v, const QList<Name> &names, int count)
+{
+    QList<int> values;
+    if (v.state == Value::Free || v.state == Value::Given) {
+        for (int i = 1; i <= count; ++i)
+            values << i;
+    } else if (v.letters) {
+        values = valuesNamed(names, v.text, v.state == Value::Closed);
+    } else {
+        const Domain d = numberDomain(Month, v);
+        d.any([&](int m) {
+            values << m;
+            return false;
+        });
+    }
+    return values;
+}
+
+QDate validDate(int y, int m, int d)
+{
+    return QDate::isValid(y, m, d) ? QDate(y, m, d) : QDate();
+}
+
+// The latest year ending in `lastTwo` (0..99) that is not after `currentYear`.
+int latestYear(int lastTwo, int currentYear)
+{
+    return currentYear - ((currentYear % 100 - lastTwo + 100) % 100);
+}
+
+} // namespace
+
+QDate latestDate(int lastTwo, int month, int day, const QDate &today)
+{
+    // This century's may fall after today, and 29 February is in 2000 but
+    // not in 1900: within four centuries a leap year comes.
+    int tries = 0;
+    for (int year = latestYear(lastTwo, today.year()); year >= 1 && tries < 5; year -= 100, ++tries) {
+        if (const QDate d = validDate(year, month, day); d.isValid() && d <= today)
+            return d;
+    }
+    return {};
+}
+
+namespace {
+
+// What one reading of a text makes of it.
+class Judged {
+public:
+    Judged(const Reader::Grammar &g, const Shape &shape, const Parse &p, const QDate &date, const QTime &time,
+           const QDate &today)
+        : m_g(g)
+        , m_shape(shape)
+        , m_p(p)
+        , m_date(date.isValid() ? date : QDate(2000, 1, 1))
+        , m_time(time.isValid() ? time : QTime(0, 0))
+        , m_today(today)
+    {
+    }
+
+    bool possible() const
+    {
+        if (m_p.v[AmPm].typed() && amPmValues().isEmpty())
+            return false;
+        if (m_g.time)
+            return timePossible();
+        return datePossible() && (!m_p.tail || timePossible());
+    }
+
+    // The date the keys show: the parts read, the others as they were, as
+    // near as the parts read let them be. Invalid while they give none.
+    QDate shownDate() const
+    {
+        const Value &year = m_p.v[Year];
+        if (year.typed() && year.text == u"00")
+            return {}; // the year 0, which no calendar here has
+        const auto read = [](const Value &v) -> std::optional<int> {
+            if (!v.typed() || v.letters || v.text.toInt() == 0)
+                return std::nullopt; // not typed yet, or a zero before its digit
+            return v.text.toInt();
+        };
+        const std::optional<int> d = read(m_p.v[Day]), y = read(year);
+        std::optional<int> m = read(m_p.v[Month]);
+        if (m_p.v[Month].typed() && m_p.v[Month].letters) {
+            // The first month the letters fit that has the day.
+            const QList<int> months = namedValues(m_p.v[Month], m_g.months, 12);
+            const auto fits = std::find_if(months.cbegin(), months.cend(), [&](int month) {
+                return !d || *d <= QDate(2000, month, 1).daysInMonth();
+            });
+            if (fits != months.cend())
+                m = *fits;
+            else if (!months.isEmpty())
+                m = months.first();
+        }
+        const int yy = y.value_or(m_date.year()), mm = m.value_or(m_date.month()), dd = d.value_or(m_date.day());
+        if (const QDate exact = validDate(yy, mm, dd); exact.isValid())
+            return exact;
+        if (!d)
+            return QDate(yy, mm, QDate(yy, mm, 1).daysInMonth());
+        if (!m) {
+            for (int i = 1; i <= 12; ++i) {
+                if (const QDate next = validDate(yy, (mm - 1 + i) % 12 + 1, dd); next.isValid())
+                    return next;
+            }
+        }
+        // The year not yet typed, or still being typed ("29/02/19"): the
+        // next one after the year shown that has the day.
+        for (int i = 1; i <= 9999; ++i) {
+            const int year = (m_date.year() - 1 + i) % 9999 + 1;
+            if (const QDate next = validDate(year, mm, dd); next.isValid())
+                return next;
+        }
+        return {};
+    }
+
+    // The time the keys show: the parts read; those not typed after the
+    // first typed are 0, the others as they were.
+    QTime shownTime() const
+    {
+        const bool anyTyped = m_p.v[Hour].typed() || m_p.v[Minute].typed() || m_p.v[Second].typed();
+        int values[3] = {m_time.hour(), m_time.minute(), m_time.second()};
+        for (int f = Hour; f <= Second; ++f) {
+            const Value &v = m_p.v[f];
+            int &value = values[f - Hour];
+            if (v.typed())
+                value = v.text.toInt();
+            else if (v.state == Value::Free && anyTyped)
+                value = 0;
+        }
+        values[0] = withAmPm(values[0]);
+        return QTime(values[0], values[1], values[2]);
+    }
+
+    // The date read whole, as a paste: every part typed, a two-digit year
+    // where the shape writes one, the weekday agreeing; the time after it
+    // whole too.
+    QDate wholeDate() const
+    {
+        if (m_p.openWord || (m_p.tail && !wholeTime().isValid()))
+            return {};
+        const Value &day = m_p.v[Day], &month = m_p.v[Month], &year = m_p.v[Year];
+        if (!day.typed() || !month.typed() || !year.typed())
+            return {};
+        const int d = day.text.toInt();
+        int y = year.text.toInt();
+        const bool two = year.text.size() == 2 && m_shape.twoDigitYear;
+        if ((!two && year.text.size() != 4) || (!two && y < 1))
+            return {};
+        QList<int> months = namedValues(month, m_g.months, 12);
+        QDate found;
+        for (const int m : months) {
+            const QDate date = two ? latestDate(y, m, d, m_today) : validDate(y, m, d);
+            if (!date.isValid())
+                continue;
+            if (found.isValid())
+                return {}; // a name cut short that fits two months
+            found = date;
+        }
+        if (!found.isValid() || !weekdayAgrees(found, true))
+            return {};
+        return found;
+    }
+
+    QTime wholeTime() const
+    {
+        if (m_p.openWord)
+            return {};
+        const Value &h = m_p.v[Hour], &m = m_p.v[Minute], &s = m_p.v[Second], &ap = m_p.v[AmPm];
+        if (!h.typed() || (m.typed() && m.text.size() != 2) || (s.typed() && s.text.size() != 2))
+            return {};
+        const QList<int> period = amPmValues(true);
+        if (ap.typed() && period.size() != 1)
+            return {};
+        if (!m.typed() && !m_p.hourByH && !ap.typed())
+            return {}; // a lone number is no time
+        const int hour = h.text.toInt();
+        if (ap.typed() && (hour < 1 || hour > 12))
+            return {};
+        return QTime(withAmPm(hour), m.typed() ? m.text.toInt() : 0, s.typed() ? s.text.toInt() : 0);
+    }
+
+private:
+    // AM (0), PM (1) or both that the AM/PM word typed may be; with
+    // `whole`, the words it is.
+    QList<int> amPmValues(bool whole = false) const
+    {
+        const Value &ap = m_p.v[AmPm];
+        if (!ap.typed())
+            return {};
+        return valuesNamed(m_g.amPm, ap.text, whole || ap.state == Value::Closed);
+    }
+
+    int withAmPm(int hour) const
+    {
+        const QList<int> period = amPmValues();
+        if (period.size() != 1 || hour < 1 || hour > 12)
+            return hour;
+        return hour % 12 + (period.first() == 1 ? 12 : 0);
+    }
+
+    bool weekdayAgrees(const QDate &date, bool whole) const
+    {
+        const Value &w = m_p.v[Weekday];
+        if (!w.typed())
+            return true;
+        const QList<int> days = valuesNamed(m_g.weekdays, w.text, whole || w.state == Value::Closed);
+        if (whole || w.state == Value::Closed)
+            return days.size() == 1 && days.first() == date.dayOfWeek();
+        return days.contains(date.dayOfWeek());
+    }
+
+    bool timePossible() const
+    {
+        Domain hours = numberDomain(Hour, m_p.v[Hour]);
+        if (m_p.v[AmPm].typed()) {
+            Domain dial;
+            for (const auto &[lo, hi] : hours.ranges)
+                dial.add(std::max(lo, 1), std::min(hi, 12), Hour);
+            hours = dial;
+        }
+        return !hours.empty() && !numberDomain(Minute, m_p.v[Minute]).empty()
+            && !numberDomain(Second, m_p.v[Second]).empty();
+    }
+
+    // Whether some date has the parts read so far: a day its month has (in
+    // a year the year's digits may still give), the weekday typed, and a
+    // month's name ended that names one month of those with that day.
+    bool datePossible() const
+    {
+        const Domain days = numberDomain(Day, m_p.v[Day]);
+        Domain years = numberDomain(Year, m_p.v[Year]);
+        if (const Value &year = m_p.v[Year]; year.typed() && year.text.size() == 2 && m_shape.twoDigitYear) {
+            // Two digits the shape writes: a year of any century ending in them.
+            for (int y = year.text.toInt(); y <= 9999; y += 100)
+                years.add(y, y, Year);
+        }
+        const QList<int> months = namedValues(m_p.v[Month], m_g.months, 12);
+        if (days.empty() || years.empty() || months.isEmpty())
+            return false;
+        const bool oneName = m_p.v[Month].letters && m_p.v[Month].state == Value::Closed;
+        const bool weekday = m_p.v[Weekday].typed();
+        // Without a weekday a year counts only by being leap or not.
+        QList<int> sample;
+        if (!weekday) {
+            bool leap = false, common = false;
+            years.any([&](int y) {
+                const bool isLeap = QDate::isLeapYear(y);
+                if ((isLeap && !leap) || (!isLeap && !common))
+                    sample << y;
+                (isLeap ? leap : common) = true;
+                return leap && common;
+            });
+        }
+        const auto fits = [&](int y, int m, int d) {
+            if (!QDate::isValid(2000, m, d))
+                return false; // no year has it
+            const QDate date = validDate(y, m, d);
+            if (!date.isValid() || !weekdayAgrees(date, false))
+                return false;
+            if (!oneName)
+                return true;
+            return std::count_if(months.cbegin(), months.cend(), [&](int other) { return QDate::isValid(y, other, d); })
+                == 1;
+        };
+        return days.any([&](int d) {
+            return std::any_of(months.cbegin(), months.cend(), [&](int m) {
+                if (!weekday)
+                    return std::any_of(sample.cbegin(), sample.cend(), [&](int y) { return fits(y, m, d); });
+                return years.any([&](int y) { return fits(y, m, d); });
+            });
+        });
+    }
+
+    const Reader::Grammar &m_g;
+    const Shape &m_shape;
+    const Parse &m_p;
+    QDate m_date;
+    QTime m_time;
+    QDate m_today;
+};
+
+// Whether `t` writes more than one part: a separator between two of them.
+bool writesParts(const QString &t, const QString &separators)
+{
+    bool token = false, separated = false;
+    for (const QChar c : t) {
+        if (c == u'\t' || separators.contains(c)) {
+            separated = separated || token;
+        } else {
+            if (separated)
+                return true;
+            token = true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<const Reader::Grammar> grammarFor(const QString &format, const QLocale &locale, bool time)
+{
+    auto g = std::make_shared<Reader::Grammar>();
+    g->time = time;
+    g->months = monthNames(locale);
+    g->weekdays = weekdayNames(locale);
+    g->amPm = amPmNames(locale);
+    if (time) {
+        Shape shape;
+        QString separators;
+        stepsOf(format, separators);
+        for (const QChar c : separators) {
+            if (!g->timeSeparators.contains(c))
+                g->timeSeparators += c;
+        }
+        shape.steps = timeSteps();
+        g->shapes << shape;
+        return g;
+    }
+    // The input's own form, the locale's short one, the French order with
+    // a two-digit year, the month's name first ("July 14, 1990"), ISO 8601.
+    QString separators;
+    QList<Shape> shapes;
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    for (const QString &f : {format, shortFormat}) {
+        Shape shape;
+        shape.steps = stepsOf(f, separators);
+        shape.order = orderOf(shape.steps);
+        // Only the short form writes the year in two digits.
+        shape.twoDigitYear = shapes.size() == 1 && f.contains(u"yy"_s) && !f.contains(u"yyy"_s);
+        shapes << shape;
+    }
+    Shape french = shapeOf(u"dMy"_s);
+    french.twoDigitYear = true;
+    Shape monthFirst = shapeOf(u"Mdy"_s);
+    monthFirst.twoDigitYear = true;
+    monthFirst.monthByName = true;
+    Shape iso = shapeOf(u"yMd"_s);
+    iso.exactYear = true;
+    shapes << french << monthFirst << iso;
+    for (const QChar c : separators) {
+        if (!g->dateSeparators.contains(c))
+            g->dateSeparators += c;
+    }
+    // A shape that reads as one before it reads adds nothing. One that
+    // reads a two-digit year where the one before does not comes after it:
+    // "24-07-14" in a locale whose long date is d-M-y and short date yy-MM-dd
+    // is the short date's.
+    for (Shape &shape : shapes) {
+        if (shape.order.size() != 3)
+            continue;
+        const auto same = std::find_if(g->shapes.begin(), g->shapes.end(), [&](const Shape &s) {
+            return s.order == shape.order && s.twoDigitYear == shape.twoDigitYear
+                && s.monthByName == shape.monthByName && s.exactYear == shape.exactYear;
+        });
+        if (same != g->shapes.end())
+            continue;
+        // "le 14 juillet", a weekday before any date; then its time.
+        const bool weekdayFirst = std::any_of(shape.steps.cbegin(), shape.steps.cend(), [](const Step &s) {
+            return s.kind == Step::Part && s.field == Weekday;
+        });
+        QList<Step> steps{Step{Step::Word, Day, u"le"_s}};
+        if (!weekdayFirst)
+            steps << Step{Step::Part, Weekday, {}};
+        steps << shape.steps;
+        shape.timeFrom = static_cast<int>(steps.size());
+        steps << Step{Step::Joiner, Day, {}} << timeSteps();
+        shape.steps = steps;
+        g->shapes << shape;
+    }
+    return g;
+}
+
+} // namespace
+
+Reader::Reader(const QString &format, const QLocale &locale)
+{
+    const QList<FormatField> parts = partFields(format);
+    bool time = false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].isWeekday())
+            continue;
+        const QChar c = parts[i].text.front();
+        std::optional<PartKind> kind;
+        switch (c.unicode()) {
+        case u'd': kind = PartKind::Day; break;
+        case u'M': kind = PartKind::Month; break;
+        case u'y': kind = PartKind::Year; break;
+        case u'H':
+        case u'h': kind = PartKind::Hour; break;
+        case u'm': kind = PartKind::Minute; break;
+        case u's': kind = PartKind::Second; break;
+        default: break;
+        }
+        if (kind) {
+            m_parts.append({*kind, static_cast<int>(i)});
+            time = time || *kind == PartKind::Hour || *kind == PartKind::Minute || *kind == PartKind::Second;
+        }
+    }
+    m_grammar = grammarFor(format, locale, time);
+}
+
+int Reader::partOfSection(int section) const
+{
+    for (int i = 0; i < partCount(); ++i) {
+        if (m_parts[i].section == section)
+            return i;
+    }
+    return -1;
+}
+
+Reading Reader::read(const QString &text, int start, const QDate &date, const QTime &time, const QDate &today) const
+{
+    Reading r;
+    r.next = std::clamp(start, 0, std::max(partCount() - 1, 0));
+    const QString t = folded(text, false);
+    if (partCount() == 0 || t.size() > 200)
+        return r;
+    const Grammar &g = *m_grammar;
+    const QString &separators = g.time ? g.timeSeparators : g.dateSeparators;
+    // The readings in the order they are tried: from the part typing
+    // began in, and from the first part of every shape.
+    struct Try {
+        int shape, from;
+    };
+    QList<Try> order;
+    const Shape &own = g.shapes.first();
+    int from = 0;
+    if (start > 0) {
+        const int field = fieldOf(kind(start));
+        for (int s = 0; s < own.steps.size(); ++s) {
+            if (own.steps[s].kind == Step::Part && own.steps[s].field == field) {
+                from = s;
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < g.shapes.size(); ++i)
+        order << Try{i, 0};
+    if (from > 0) {
+        if (writesParts(t, separators))
+            order << Try{0, from};
+        else
+            order.prepend(Try{0, from});
+    }
+    bool whole = false, hidden = false;
+    for (const Try &tr : order) {
+        const Shape &shape = g.shapes[tr.shape];
+        Parse p;
+        for (int s = 0; s < tr.from; ++s) {
+            if (shape.steps[s].kind == Step::Part && (isDateField(shape.steps[s].field) || isTimeField(shape.steps[s].field)))
+                p.v[shape.steps[s].field].state = Value::Given;
+        }
+        const auto done = [&](int step, const Parse &parse) {
+            const Judged judged(g, shape, parse, date, time, today);
+            // Once the reading shown is found, the others are only looked at
+            // for a whole one, which checks itself.
+            if (!r.possible) {
+                if (!judged.possible())
+                    return false;
+                if (!shows(shape, tr.shape == 0, parse)) {
+                    hidden = true;
+                    return false;
+                }
+                r.possible = true;
+                if (g.time) {
+                    r.time = judged.shownTime();
+                    r.readable = r.time.isValid();
+                } else {
+                    r.date = judged.shownDate();
+                    r.readable = r.date.isValid();
+                }
+                // The part the next key goes to.
+                int field = parse.openField;
+                if (!isDateField(field) && !isTimeField(field)) {
+                    field = -1;
+                    for (int s = step; s < shape.steps.size() && field < 0; ++s) {
+                        const Step &st = shape.steps[s];
+                        if (st.kind == Step::Joiner)
+                            break;
+                        if (st.kind == Step::Part && (isDateField(st.field) || isTimeField(st.field)))
+                            field = st.field;
+                    }
+                }
+                if (parse.tail || (parse.openField == AmPm))
+                    field = -1;
+                r.ended = field < 0;
+                if (r.ended) {
+                    // Past the last part: the cursor stays on the shape's last.
+                    for (const Step &st : shape.steps) {
+                        if (st.kind == Step::Part && (g.time ? isTimeField(st.field) : isDateField(st.field)))
+                            field = st.field;
+                    }
+                }
+                for (int i = 0; i < partCount(); ++i) {
+                    if (fieldOf(kind(i)) == field)
+                        r.next = i;
+                }
+                // A time typed after the date, once whole.
+                if (parse.tail)
+                    r.timeAfter = judged.wholeTime();
+            }
+            if (!whole && tr.from == 0) {
+                if (g.time) {
+                    r.wholeTime = judged.wholeTime();
+                    whole = r.wholeTime.isValid();
+                } else {
+                    r.wholeDate = judged.wholeDate();
+                    whole = r.wholeDate.isValid();
+                    if (whole && parse.tail)
+                        r.timeAfter = judged.wholeTime();
+                }
+            }
+            return r.possible && whole;
+        };
+        if (Walk(g, shape, tr.shape == 0, tr.from, t, done).run(p))
+            break;
+    }
+    if (!r.possible && hidden) {
+        r.possible = true; // a date may begin so, though the keys show none yet
+        r.readable = false;
+    }
+    return r;
+}
+
+Reading Reader::paste(const QString &text, const QDate &date, const QTime &time, const QDate &today) const
+{
+    return read(text.simplified(), 0, date, time, today);
+}
+
+} // namespace entry
