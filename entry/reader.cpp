@@ -795,7 +795,7 @@ public:
     // The date read whole, as a paste: every part typed, a two-digit year
     // where the shape writes one, the weekday agreeing; the time after it
     // whole too.
-    QDate wholeDate() const
+    QDate wholeDate(bool *twoDigitYear) const
     {
         if (m_p.openWord || (m_p.tail && !wholeTime().isValid()))
             return {};
@@ -819,6 +819,7 @@ public:
         }
         if (!found.isValid() || !weekdayAgrees(found, true))
             return {};
+        *twoDigitYear = two;
         return found;
     }
 
@@ -886,48 +887,65 @@ private:
     // Whether some date has the parts read so far: a day its month has (in
     // a year the year's digits may still give), the weekday typed, and a
     // month's name ended that names one month of those with that day.
-    bool datePossible() const
+    // The years the year's digits may still give.
+    Domain yearDomain() const
     {
-        const Domain days = numberDomain(Day, m_p.v[Day]);
         Domain years = numberDomain(Year, m_p.v[Year]);
         if (const Value &year = m_p.v[Year]; year.typed() && year.text.size() == 2 && m_shape.twoDigitYear) {
             // Two digits the shape writes: a year of any century ending in them.
             for (int y = year.text.toInt(); y <= 9999; y += 100)
                 years.add(y, y, Year);
         }
-        const QList<int> months = namedValues(m_p.v[Month], m_g.months, 12);
-        if (days.empty() || years.empty() || months.isEmpty())
-            return false;
-        const bool oneName = m_p.v[Month].letters && m_p.v[Month].state == Value::Closed;
-        const bool weekday = m_p.v[Weekday].typed();
-        // Without a weekday a year counts only by being leap or not.
+        return years;
+    }
+
+    // One year of each kind among `years`: leap or not, and with a weekday,
+    // the weekday its 1 January falls on; a date is the same in every year
+    // of a kind. Every kind comes round within 400 years.
+    static QList<int> yearsOfEachKind(const Domain &years, bool weekday)
+    {
         QList<int> sample;
-        if (!weekday) {
-            bool leap = false, common = false;
-            years.any([&](int y) {
-                const bool isLeap = QDate::isLeapYear(y);
-                if ((isLeap && !leap) || (!isLeap && !common))
+        QList<int> kinds;
+        const int count = weekday ? 14 : 2;
+        for (const auto &[lo, hi] : years.ranges) {
+            for (int y = lo; y <= std::min(hi, lo + 399) && kinds.size() < count; ++y) {
+                const int kind = (QDate::isLeapYear(y) ? 7 : 0) + (weekday ? QDate(y, 1, 1).dayOfWeek() - 1 : 0);
+                if (!kinds.contains(kind)) {
+                    kinds << kind;
                     sample << y;
-                (isLeap ? leap : common) = true;
-                return leap && common;
-            });
+                }
+            }
         }
+        return sample;
+    }
+
+    // Whether some date has the parts read so far: a day its month has (in
+    // a year the year's digits may still give), the weekday typed, and a
+    // month's name ended that names one month of those with that day.
+    bool datePossible() const
+    {
+        const Value &weekday = m_p.v[Weekday];
+        if (weekday.typed()) {
+            const qsizetype named = valuesNamed(m_g.weekdays, weekday.text, weekday.state == Value::Closed).size();
+            if (named == 0 || (weekday.state == Value::Closed && named != 1))
+                return false; // a weekday's name that fits none, or ended fitting two
+        }
+        const Domain days = numberDomain(Day, m_p.v[Day]);
+        const QList<int> months = namedValues(m_p.v[Month], m_g.months, 12);
+        const QList<int> years = yearsOfEachKind(yearDomain(), weekday.typed());
+        const bool oneName = m_p.v[Month].letters && m_p.v[Month].state == Value::Closed;
         const auto fits = [&](int y, int m, int d) {
-            if (!QDate::isValid(2000, m, d))
-                return false; // no year has it
             const QDate date = validDate(y, m, d);
             if (!date.isValid() || !weekdayAgrees(date, false))
                 return false;
-            if (!oneName)
-                return true;
-            return std::count_if(months.cbegin(), months.cend(), [&](int other) { return QDate::isValid(y, other, d); })
+            return !oneName
+                || std::count_if(months.cbegin(), months.cend(), [&](int other) { return QDate::isValid(y, other, d); })
                 == 1;
         };
         return days.any([&](int d) {
             return std::any_of(months.cbegin(), months.cend(), [&](int m) {
-                if (!weekday)
-                    return std::any_of(sample.cbegin(), sample.cend(), [&](int y) { return fits(y, m, d); });
-                return years.any([&](int y) { return fits(y, m, d); });
+                return QDate::isValid(2000, m, d)
+                    && std::any_of(years.cbegin(), years.cend(), [&](int y) { return fits(y, m, d); });
             });
         });
     }
@@ -1067,118 +1085,164 @@ int Reader::partOfSection(int section) const
     return -1;
 }
 
-Reading Reader::read(const QString &text, int start, const QDate &date, const QTime &time, const QDate &today) const
-{
-    Reading r;
-    r.next = std::clamp(start, 0, std::max(partCount() - 1, 0));
-    const QString t = folded(text, false);
-    if (partCount() == 0 || t.size() > 200)
-        return r;
-    const Grammar &g = *m_grammar;
-    const QString &separators = g.time ? g.timeSeparators : g.dateSeparators;
-    // The readings in the order they are tried: from the part typing
-    // began in, and from the first part of every shape.
-    struct Try {
-        int shape, from;
-    };
-    QList<Try> order;
-    const Shape &own = g.shapes.first();
-    int from = 0;
-    if (start > 0) {
-        const int field = fieldOf(kind(start));
-        for (int s = 0; s < own.steps.size(); ++s) {
-            if (own.steps[s].kind == Step::Part && own.steps[s].field == field) {
-                from = s;
+namespace {
+
+// The readings of one text, tried in order: the first that can be a date
+// (a time) shows what the keys mean; the first whole one is the paste's,
+// and, but for a two-digit year, which typing keeps as typed, what the keys
+// show too.
+class Search {
+public:
+    Search(const Reader &reader, const Reader::Grammar &g, const QDate &date, const QTime &time, const QDate &today)
+        : m_reader(reader)
+        , m_g(g)
+        , m_date(date)
+        , m_time(time)
+        , m_today(today)
+    {
+    }
+
+    Reading run(const QString &t, int start)
+    {
+        m_r.next = std::clamp(start, 0, std::max(m_reader.partCount() - 1, 0));
+        for (const std::pair<int, int> &tried : order(t, start)) {
+            const int shape = tried.first, from = tried.second; // named, as a lambda captures them
+            Parse p;
+            const Shape &sh = m_g.shapes[shape];
+            for (int s = 0; s < from; ++s) {
+                if (sh.steps[s].kind == Step::Part && (isDateField(sh.steps[s].field) || isTimeField(sh.steps[s].field)))
+                    p.v[sh.steps[s].field].state = Value::Given;
+            }
+            const auto heard = [&](int step, const Parse &parse) { return this->heard(shape, from, step, parse); };
+            if (Walk(m_g, sh, shape == 0, from, t, heard).run(p))
+                break;
+        }
+        if (!m_r.possible && m_hidden) {
+            m_r.possible = true; // a date may begin so, though the keys show none yet
+            m_r.readable = false;
+        }
+        return m_r;
+    }
+
+private:
+    // From the part typing began in, and from the first part of every shape:
+    // a text that writes several parts from the first first.
+    QList<std::pair<int, int>> order(const QString &t, int start) const
+    {
+        QList<std::pair<int, int>> order;
+        for (int i = 0; i < m_g.shapes.size(); ++i)
+            order.append({i, 0});
+        const QList<Step> &own = m_g.shapes.first().steps;
+        for (int s = 0; start > 0 && s < own.size(); ++s) {
+            if (own[s].kind == Step::Part && own[s].field == fieldOf(m_reader.kind(start))) {
+                if (writesParts(t, m_g.time ? m_g.timeSeparators : m_g.dateSeparators))
+                    order.append({0, s});
+                else
+                    order.prepend({0, s});
                 break;
             }
         }
+        return order;
     }
-    for (int i = 0; i < g.shapes.size(); ++i)
-        order << Try{i, 0};
-    if (from > 0) {
-        if (writesParts(t, separators))
-            order << Try{0, from};
-        else
-            order.prepend(Try{0, from});
-    }
-    bool whole = false, hidden = false;
-    for (const Try &tr : order) {
-        const Shape &shape = g.shapes[tr.shape];
-        Parse p;
-        for (int s = 0; s < tr.from; ++s) {
-            if (shape.steps[s].kind == Step::Part && (isDateField(shape.steps[s].field) || isTimeField(shape.steps[s].field)))
-                p.v[shape.steps[s].field].state = Value::Given;
+
+    // A reading that reached the text's end; true once nothing more is wanted.
+    bool heard(int shape, int from, int step, const Parse &parse)
+    {
+        const Shape &sh = m_g.shapes[shape];
+        const Judged judged(m_g, sh, parse, m_date, m_time, m_today);
+        // Once the reading shown is found, the others are only looked at for
+        // a whole one, which checks itself.
+        if (!m_r.possible) {
+            if (!judged.possible())
+                return false;
+            if (!shows(sh, shape == 0, parse)) {
+                m_hidden = true;
+                return false;
+            }
+            m_r.possible = true;
+            m_fromLater = from > 0;
+            if (m_g.time)
+                m_r.time = judged.shownTime();
+            else
+                m_r.date = judged.shownDate();
+            m_r.readable = m_g.time ? m_r.time.isValid() : m_r.date.isValid();
+            place(sh, step, parse);
+            if (parse.tail)
+                m_r.timeAfter = judged.wholeTime(); // a time typed after the date, once whole
         }
-        const auto done = [&](int step, const Parse &parse) {
-            const Judged judged(g, shape, parse, date, time, today);
-            // Once the reading shown is found, the others are only looked at
-            // for a whole one, which checks itself.
-            if (!r.possible) {
-                if (!judged.possible())
-                    return false;
-                if (!shows(shape, tr.shape == 0, parse)) {
-                    hidden = true;
-                    return false;
-                }
-                r.possible = true;
-                if (g.time) {
-                    r.time = judged.shownTime();
-                    r.readable = r.time.isValid();
-                } else {
-                    r.date = judged.shownDate();
-                    r.readable = r.date.isValid();
-                }
-                // The part the next key goes to.
-                int field = parse.openField;
-                if (!isDateField(field) && !isTimeField(field)) {
-                    field = -1;
-                    for (int s = step; s < shape.steps.size() && field < 0; ++s) {
-                        const Step &st = shape.steps[s];
-                        if (st.kind == Step::Joiner)
-                            break;
-                        if (st.kind == Step::Part && (isDateField(st.field) || isTimeField(st.field)))
-                            field = st.field;
-                    }
-                }
-                if (parse.tail || (parse.openField == AmPm))
-                    field = -1;
-                r.ended = field < 0;
-                if (r.ended) {
-                    // Past the last part: the cursor stays on the shape's last.
-                    for (const Step &st : shape.steps) {
-                        if (st.kind == Step::Part && (g.time ? isTimeField(st.field) : isDateField(st.field)))
-                            field = st.field;
-                    }
-                }
-                for (int i = 0; i < partCount(); ++i) {
-                    if (fieldOf(kind(i)) == field)
-                        r.next = i;
-                }
-                // A time typed after the date, once whole.
-                if (parse.tail)
-                    r.timeAfter = judged.wholeTime();
-            }
-            if (!whole && tr.from == 0) {
-                if (g.time) {
-                    r.wholeTime = judged.wholeTime();
-                    whole = r.wholeTime.isValid();
-                } else {
-                    r.wholeDate = judged.wholeDate();
-                    whole = r.wholeDate.isValid();
-                    if (whole && parse.tail)
-                        r.timeAfter = judged.wholeTime();
-                }
-            }
-            return r.possible && whole;
-        };
-        if (Walk(g, shape, tr.shape == 0, tr.from, t, done).run(p))
-            break;
+        if (!m_whole && from == 0)
+            wholeOf(sh, step, parse, judged);
+        return m_r.possible && m_whole;
     }
-    if (!r.possible && hidden) {
-        r.possible = true; // a date may begin so, though the keys show none yet
-        r.readable = false;
+
+    void wholeOf(const Shape &shape, int step, const Parse &parse, const Judged &judged)
+    {
+        bool twoDigitYear = false;
+        if (m_g.time)
+            m_r.wholeTime = judged.wholeTime();
+        else
+            m_r.wholeDate = judged.wholeDate(&twoDigitYear);
+        m_whole = m_g.time ? m_r.wholeTime.isValid() : m_r.wholeDate.isValid();
+        if (!m_whole)
+            return;
+        if (parse.tail)
+            m_r.timeAfter = judged.wholeTime();
+        if (twoDigitYear || m_fromLater)
+            return;
+        // Whole, the keys show what a paste of them gives (typed into a later
+        // part, what they give there).
+        m_r.readable = true;
+        m_r.date = m_r.wholeDate;
+        m_r.time = m_g.time ? m_r.wholeTime : m_r.time;
+        place(shape, step, parse);
     }
-    return r;
+
+    // The part the next key goes to: the one the text ended in while it may
+    // go on, else the next part; past the last, that last one, ended.
+    void place(const Shape &shape, int step, const Parse &parse)
+    {
+        int field = parse.openField;
+        if (!isDateField(field) && !isTimeField(field)) {
+            field = -1;
+            for (int s = step; s < shape.steps.size() && field < 0 && shape.steps[s].kind != Step::Joiner; ++s) {
+                const Step &st = shape.steps[s];
+                if (st.kind == Step::Part && (isDateField(st.field) || isTimeField(st.field)))
+                    field = st.field;
+            }
+        }
+        if (parse.tail || parse.openField == AmPm)
+            field = -1;
+        m_r.ended = field < 0;
+        for (const Step &st : shape.steps) {
+            if (m_r.ended && st.kind == Step::Part && (m_g.time ? isTimeField(st.field) : isDateField(st.field)))
+                field = st.field;
+        }
+        for (int i = 0; i < m_reader.partCount(); ++i) {
+            if (fieldOf(m_reader.kind(i)) == field)
+                m_r.next = i;
+        }
+    }
+
+    const Reader &m_reader;
+    const Reader::Grammar &m_g;
+    QDate m_date;
+    QTime m_time;
+    QDate m_today;
+    Reading m_r;
+    bool m_whole = false, m_hidden = false, m_fromLater = false;
+};
+
+} // namespace
+
+Reading Reader::read(const QString &text, int start, const QDate &date, const QTime &time, const QDate &today) const
+{
+    const QString t = folded(text, false);
+    if (partCount() == 0 || t.size() > 200) {
+        Reading none;
+        none.next = std::clamp(start, 0, std::max(partCount() - 1, 0));
+        return none;
+    }
+    return Search(*this, *m_grammar, date, time, today).run(t, start);
 }
 
 Reading Reader::paste(const QString &text, const QDate &date, const QTime &time, const QDate &today) const

@@ -12,6 +12,7 @@
 #include "reader.h"
 #include "typing.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <cstdint>
@@ -32,10 +33,23 @@ void check(bool good)
         std::abort();
 }
 
-// `text` pasted into, then typed key by key into, an input of `format`.
-void pasteAndType(const QString &text, const QString &format, const QLocale &locale)
+// The reader of each locale's date and of a time, made once: an input
+// keeps its own.
+const entry::Reader &readerFor(int locale, bool time)
 {
-    const entry::Reader reader(format, locale);
+    static QHash<int, entry::Reader> made;
+    const int key = locale * 2 + (time ? 1 : 0);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        const QLocale &loc = locales()[locale];
+        it = made.insert(key, entry::Reader(time ? QStringLiteral("HH:mm:ss") : loc.dateFormat(QLocale::LongFormat), loc));
+    }
+    return *it;
+}
+
+// `text` pasted into, then typed key by key into, an input.
+void pasteAndType(const QString &text, const entry::Reader &reader)
+{
     if (reader.partCount() == 0)
         return;
     const bool dates = reader.kind(0) != entry::PartKind::Hour;
@@ -84,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const QLocale &locale = locales()[(data[0] | data[1] << 8) % static_cast<int>(locales().size())];
+    const int locale = (data[0] | data[1] << 8) % static_cast<int>(locales().size());
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
-    pasteAndType(text, locale.dateFormat(QLocale::LongFormat), locale);
-    pasteAndType(text, QStringLiteral("HH:mm:ss"), locale);
+    pasteAndType(text, readerFor(locale, false));
+    pasteAndType(text, readerFor(locale, true));
     return 0;
 }
