@@ -753,22 +753,26 @@ public:
             else if (!months.isEmpty())
                 m = months.first();
         }
+        return nearest(d, m, y);
+    }
+
+    // The date of the parts read and the others as they were; where that
+    // is none, the day shown cut to its month, or the month, or else the
+    // year, moved on to the next that has the day.
+    QDate nearest(std::optional<int> d, std::optional<int> m, std::optional<int> y) const
+    {
         const int yy = y.value_or(m_date.year()), mm = m.value_or(m_date.month()), dd = d.value_or(m_date.day());
         if (const QDate exact = validDate(yy, mm, dd); exact.isValid())
             return exact;
         if (!d)
             return QDate(yy, mm, QDate(yy, mm, 1).daysInMonth());
-        if (!m) {
-            for (int i = 1; i <= 12; ++i) {
-                if (const QDate next = validDate(yy, (mm - 1 + i) % 12 + 1, dd); next.isValid())
-                    return next;
-            }
+        for (int i = 1; !m && i <= 12; ++i) {
+            if (const QDate next = validDate(yy, (mm - 1 + i) % 12 + 1, dd); next.isValid())
+                return next;
         }
-        // The year not yet typed, or still being typed ("29/02/19"): the
-        // next one after the year shown that has the day.
+        // The year not yet typed, or still being typed ("29/02/19").
         for (int i = 1; i <= 9999; ++i) {
-            const int year = (m_date.year() - 1 + i) % 9999 + 1;
-            if (const QDate next = validDate(year, mm, dd); next.isValid())
+            if (const QDate next = validDate((m_date.year() - 1 + i) % 9999 + 1, mm, dd); next.isValid())
                 return next;
         }
         return {};
@@ -974,28 +978,19 @@ bool writesParts(const QString &t, const QString &separators)
     return false;
 }
 
-std::shared_ptr<const Reader::Grammar> grammarFor(const QString &format, const QLocale &locale, bool time)
+void addSeparators(QString &to, const QString &more)
 {
-    auto g = std::make_shared<Reader::Grammar>();
-    g->time = time;
-    g->months = monthNames(locale);
-    g->weekdays = weekdayNames(locale);
-    g->amPm = amPmNames(locale);
-    if (time) {
-        Shape shape;
-        QString separators;
-        stepsOf(format, separators);
-        for (const QChar c : separators) {
-            if (!g->timeSeparators.contains(c))
-                g->timeSeparators += c;
-        }
-        shape.steps = timeSteps();
-        g->shapes << shape;
-        return g;
+    for (const QChar c : more) {
+        if (!to.contains(c))
+            to += c;
     }
-    // The input's own form, the locale's short one, the French order with
-    // a two-digit year, the month's name first ("July 14, 1990"), ISO 8601.
-    QString separators;
+}
+
+// The input's own form, the locale's short one, the French order with a
+// two-digit year, the month's name first ("July 14, 1990"), ISO 8601; the
+// separators their literals write.
+QList<Shape> dateShapes(const QString &format, const QLocale &locale, QString &separators)
+{
     QList<Shape> shapes;
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     for (const QString &f : {format, shortFormat}) {
@@ -1013,36 +1008,53 @@ std::shared_ptr<const Reader::Grammar> grammarFor(const QString &format, const Q
     monthFirst.monthByName = true;
     Shape iso = shapeOf(u"yMd"_s);
     iso.exactYear = true;
-    shapes << french << monthFirst << iso;
-    for (const QChar c : separators) {
-        if (!g->dateSeparators.contains(c))
-            g->dateSeparators += c;
+    return shapes << french << monthFirst << iso;
+}
+
+// "le 14 juillet", a weekday before any date; then its time.
+Shape withArticleAndTime(Shape shape)
+{
+    const bool weekday = std::any_of(shape.steps.cbegin(), shape.steps.cend(),
+                                     [](const Step &s) { return s.kind == Step::Part && s.field == Weekday; });
+    QList<Step> steps{Step{Step::Word, Day, u"le"_s}};
+    if (!weekday)
+        steps << Step{Step::Part, Weekday, {}};
+    steps << shape.steps;
+    shape.timeFrom = static_cast<int>(steps.size());
+    steps << Step{Step::Joiner, Day, {}} << timeSteps();
+    shape.steps = steps;
+    return shape;
+}
+
+std::shared_ptr<const Reader::Grammar> grammarFor(const QString &format, const QLocale &locale, bool time)
+{
+    auto g = std::make_shared<Reader::Grammar>();
+    g->time = time;
+    g->months = monthNames(locale);
+    g->weekdays = weekdayNames(locale);
+    g->amPm = amPmNames(locale);
+    QString separators;
+    if (time) {
+        stepsOf(format, separators);
+        addSeparators(g->timeSeparators, separators);
+        Shape shape;
+        shape.steps = timeSteps();
+        g->shapes << shape;
+        return g;
     }
+    const QList<Shape> shapes = dateShapes(format, locale, separators);
+    addSeparators(g->dateSeparators, separators);
     // A shape that reads as one before it reads adds nothing. One that
     // reads a two-digit year where the one before does not comes after it:
     // "24-07-14" in a locale whose long date is d-M-y and short date yy-MM-dd
     // is the short date's.
-    for (Shape &shape : shapes) {
-        if (shape.order.size() != 3)
-            continue;
-        const auto same = std::find_if(g->shapes.begin(), g->shapes.end(), [&](const Shape &s) {
+    for (const Shape &shape : shapes) {
+        const bool again = std::any_of(g->shapes.cbegin(), g->shapes.cend(), [&](const Shape &s) {
             return s.order == shape.order && s.twoDigitYear == shape.twoDigitYear
                 && s.monthByName == shape.monthByName && s.exactYear == shape.exactYear;
         });
-        if (same != g->shapes.end())
-            continue;
-        // "le 14 juillet", a weekday before any date; then its time.
-        const bool weekdayFirst = std::any_of(shape.steps.cbegin(), shape.steps.cend(), [](const Step &s) {
-            return s.kind == Step::Part && s.field == Weekday;
-        });
-        QList<Step> steps{Step{Step::Word, Day, u"le"_s}};
-        if (!weekdayFirst)
-            steps << Step{Step::Part, Weekday, {}};
-        steps << shape.steps;
-        shape.timeFrom = static_cast<int>(steps.size());
-        steps << Step{Step::Joiner, Day, {}} << timeSteps();
-        shape.steps = steps;
-        g->shapes << shape;
+        if (shape.order.size() == 3 && !again)
+            g->shapes << withArticleAndTime(shape);
     }
     return g;
 }
