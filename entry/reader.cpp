@@ -589,8 +589,9 @@ private:
                 if (afterToken(s + 1, pos + k, q))
                     return true;
             } else if (k > 0 && pos + k == m_n) {
-                q.openWord = true;
-                if (m_done(s + 1, q))
+                Parse partly = q;
+                partly.openWord = true;
+                if (m_done(s + 1, partly))
                     return true;
             }
         }
