@@ -119,28 +119,17 @@ QList<QLocale> nameLocales(const QLocale &locale)
     return {locale, QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates)};
 }
 
-QList<Name> monthNames(const QLocale &locale)
+// Every name of the values 1 .. `count` in `locale`, French and English:
+// long and short, in a date and standing alone.
+template <class InDate, class Alone>
+QList<Name> namesOf(const QLocale &locale, int count, InDate inDate, Alone alone)
 {
     QList<Name> names;
     for (const QLocale &loc : nameLocales(locale)) {
-        for (int m = 1; m <= 12; ++m) {
+        for (int n = 1; n <= count; ++n) {
             for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                addName(names, m, loc.monthName(m, type));
-                addName(names, m, loc.standaloneMonthName(m, type));
-            }
-        }
-    }
-    return names;
-}
-
-QList<Name> weekdayNames(const QLocale &locale)
-{
-    QList<Name> names;
-    for (const QLocale &loc : nameLocales(locale)) {
-        for (int d = 1; d <= 7; ++d) {
-            for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                addName(names, d, loc.dayName(d, type));
-                addName(names, d, loc.standaloneDayName(d, type));
+                addName(names, n, (loc.*inDate)(n, type));
+                addName(names, n, (loc.*alone)(n, type));
             }
         }
     }
@@ -1031,8 +1020,8 @@ std::shared_ptr<const Reader::Grammar> grammarFor(const QString &format, const Q
 {
     auto g = std::make_shared<Reader::Grammar>();
     g->time = time;
-    g->months = monthNames(locale);
-    g->weekdays = weekdayNames(locale);
+    g->months = namesOf(locale, 12, &QLocale::monthName, &QLocale::standaloneMonthName);
+    g->weekdays = namesOf(locale, 7, &QLocale::dayName, &QLocale::standaloneDayName);
     g->amPm = amPmNames(locale);
     QString separators;
     if (time) {

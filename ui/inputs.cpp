@@ -185,28 +185,62 @@ void showStep(QDateTimeEdit *edit, const entry::Reader &reader, const entry::Typ
     }
 }
 
-// The keys an input gives its typing: a character typed (true where it
-// was typing's), Backspace while keys are typed, Escape while typing is
-// under way; any other key ends the typing.
-template <class Edit>
+// The keys an input gives its typing: a character typed (a refused one
+// beeps), Backspace while typing is under way, Escape (`undo`) while keys
+// are typed; true where the key was typing's. Any other key ends it.
+template <class Edit, class Show, class Undo>
 bool typingKey(Edit *edit, entry::Typing &typing, const entry::Reader &reader, QKeyEvent *event, const QDate &today,
-               entry::Typing::Step *step, bool *typed)
+               Show show, Undo undo)
 {
-    *typed = false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    entry::Typing::Step step;
     if (const QString text = typedText(event); !text.isEmpty()) {
         const int part = reader.partOfSection(edit->currentSectionIndex());
         if (part < 0)
             return false;
-        *step = typing.type(reader, part, text, edit->date(), edit->time(), today);
-        *typed = true;
+        step = typing.type(reader, part, text, edit->date(), edit->time(), today);
+        if (step.outcome == entry::Typing::Outcome::Refused)
+            QApplication::beep();
+    } else if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier && typing.begun()) {
+        step = typing.takeBack(reader, today);
+    } else if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && typing.active()) {
+        event->accept();
+        undo();
         return true;
+    } else {
+        return false;
     }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier && typing.begun()) {
-        *step = typing.takeBack(reader, today);
-        return true;
+    event->accept();
+    show(step);
+    return true;
+}
+
+// Tab while keys are typed: the editor's own move, a separator that keeps
+// the cursor in the input (what the keys now read shown with `show`, or
+// the refusal), or a move out of it.
+enum class TabDone { Editor, Stay, Out };
+
+template <class Show>
+TabDone tabWhileTyping(QDateTimeEdit *edit, entry::Typing &typing, const entry::Reader &reader, const QDate &today,
+                       const QString &sentence, Show show)
+{
+    entry::Typing::Step step;
+    switch (typing.tab(reader, today, &step)) {
+    case entry::Typing::TabMove::Stay:
+        show(step);
+        return TabDone::Stay;
+    case entry::Typing::TabMove::Refused:
+        QApplication::beep();
+        sayRefused(edit, sentence, typing.text(), false);
+        return TabDone::Stay;
+    case entry::Typing::TabMove::Leave:
+        endRefusal();
+        return TabDone::Out;
+    case entry::Typing::TabMove::Plain:
+        break;
     }
-    return false;
+    endRefusal();
+    return TabDone::Editor;
 }
 
 const QString dateRefusal = QStringLiteral("Date non reconnue : « %1 »");
@@ -372,22 +406,12 @@ void TDateEdit::focusOutEvent(QFocusEvent *event)
 
 bool TDateEdit::focusNextPrevChild(bool next)
 {
-    if (next && m_typing.active()) {
-        entry::Typing::Step step;
-        switch (m_typing.tab(m_reader.of(this), m_today(), &step)) {
-        case entry::Typing::TabMove::Stay:
-            showTyped(step);
-            return true;
-        case entry::Typing::TabMove::Leave:
-            endRefusal();
-            return QWidget::focusNextPrevChild(true); // out, from whichever part
-        case entry::Typing::TabMove::Refused:
-            QApplication::beep();
-            sayRefused(this, dateRefusal, m_typing.text(), false);
-            return true;
-        case entry::Typing::TabMove::Plain:
-            endRefusal();
-            break;
+    if (next) {
+        switch (tabWhileTyping(this, m_typing, m_reader.of(this), m_today(), dateRefusal,
+                               [this](const entry::Typing::Step &step) { showTyped(step); })) {
+        case TabDone::Stay: return true;
+        case TabDone::Out: return QWidget::focusNextPrevChild(true); // out, from whichever part
+        case TabDone::Editor: break;
         }
     }
     m_typing.reset();
@@ -449,21 +473,11 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
         return;
     if (!typedText(event).isEmpty() && onWeekday())
         leaveWeekday(); // the weekday follows the date: typing goes to the day
-    entry::Typing::Step step;
-    bool typed = false;
-    if (typingKey(this, m_typing, m_reader.of(this), event, m_today(), &step, &typed)) {
-        event->accept();
-        if (typed && step.outcome == entry::Typing::Outcome::Refused)
-            QApplication::beep();
-        showTyped(step);
+    if (typingKey(
+            this, m_typing, m_reader.of(this), event, m_today(),
+            [this](const entry::Typing::Step &step) { showTyped(step); }, [this] { undoTyping(); }))
         return;
-    }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && m_typing.active()) {
-        event->accept();
-        undoTyping();
-        return;
-    }
     if (isModifierAlone(event)) {
         QDateEdit::keyPressEvent(event);
         return;
@@ -593,25 +607,17 @@ void TTimeEdit::keyPressEvent(QKeyEvent *event)
 {
     if (pastedByKey(this, event) || menuByKey(this, lineEdit(), event))
         return;
-    entry::Typing::Step step;
-    bool typed = false;
-    if (typingKey(this, m_typing, m_reader.of(this), event, QDate(), &step, &typed)) {
-        event->accept();
-        if (typed && step.outcome == entry::Typing::Outcome::Refused)
-            QApplication::beep();
-        showTyped(step);
-        return;
-    }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && m_typing.active()) {
-        event->accept();
+    const auto undo = [this] {
         const QTime given = m_typing.givenTime();
         m_typing.reset();
         endRefusal();
         setTime(given);
         setSelectedSection(currentSection());
+    };
+    if (typingKey(
+            this, m_typing, m_reader.of(this), event, QDate(),
+            [this](const entry::Typing::Step &step) { showTyped(step); }, undo))
         return;
-    }
     if (!isModifierAlone(event)) {
         m_typing.reset();
         endRefusal();
@@ -634,22 +640,12 @@ void TTimeEdit::focusOutEvent(QFocusEvent *event)
 
 bool TTimeEdit::focusNextPrevChild(bool next)
 {
-    if (next && m_typing.active()) {
-        entry::Typing::Step step;
-        switch (m_typing.tab(m_reader.of(this), QDate(), &step)) {
-        case entry::Typing::TabMove::Stay:
-            showTyped(step);
-            return true;
-        case entry::Typing::TabMove::Leave:
-            endRefusal();
-            return QWidget::focusNextPrevChild(true);
-        case entry::Typing::TabMove::Refused:
-            QApplication::beep();
-            sayRefused(this, timeRefusal, m_typing.text(), false);
-            return true;
-        case entry::Typing::TabMove::Plain:
-            endRefusal();
-            break;
+    if (next) {
+        switch (tabWhileTyping(this, m_typing, m_reader.of(this), QDate(), timeRefusal,
+                               [this](const entry::Typing::Step &step) { showTyped(step); })) {
+        case TabDone::Stay: return true;
+        case TabDone::Out: return QWidget::focusNextPrevChild(true);
+        case TabDone::Editor: break;
         }
     }
     m_typing.reset();
