@@ -66,13 +66,17 @@ int fieldOf(PartKind kind)
 }
 
 // Text as the reader compares it: digits of any script as ASCII, letters in
-// lower case without their accents, every blank a space, every dash "-".
-// A name also loses its dots ("juil." is "juil") and its blanks at the ends.
+// lower case without their accents, every blank a space, every dash "-",
+// and no format character (the direction marks some locales write around
+// their separators, Mongolian's vowel separator). A name also loses its
+// dots ("juil." is "juil") and its blanks at the ends.
 QString folded(const QString &text, bool name)
 {
     QString out;
     out.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format)
+            continue;
         if (QChar::category(c) == QChar::Number_DecimalDigit) {
             out += QChar(u'0' + QChar::digitValue(c));
         } else if (c == u'\t') {

@@ -60,8 +60,9 @@ void pasteAndType(const QString &text, const entry::Reader &reader)
     check(!d.isValid() || (d >= QDate(1, 1, 1) && d <= QDate(9999, 12, 31)));
     check(pasted.wholeTime.isNull() || pasted.wholeTime.isValid());
     check(pasted.timeAfter.isNull() || pasted.timeAfter.isValid());
-    // A date that moves with the day a two-digit year is placed by.
-    const bool twoDigitYear = d.isValid() && reader.paste(text, given, givenTime, today.addYears(100)).wholeDate != d;
+    // A date that moves with the day a two-digit year is placed by: four
+    // centuries on, as a leap day keeps its leap years.
+    const bool twoDigitYear = d.isValid() && reader.paste(text, given, givenTime, today.addYears(400)).wholeDate != d;
 
     // Typed as a paste is read: the text with its blanks folded.
     const QString typed = text.simplified();
