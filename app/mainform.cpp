@@ -46,7 +46,7 @@ TMainForm::TMainForm(const Environment &env, QWidget *parent)
     , m_env(env)
 {
     ui->setupUi(this);
-    setFixedSize(233, 615); // until FormShow sizes the window from its content
+    setFixedSize(233, 615); // until fitToContent() sizes the window from its content, once shown
     buildFrame();
     m_tick = new TSecondTick(m_env.now, this);
     connect(m_tick, &TSecondTick::ticked, this, &TMainForm::onTick);

@@ -1,3 +1,5 @@
+#!/usr/bin/env bash
+
 # SPDX-FileCopyrightText: 2014-2026 Talvira developers
 #
 # SPDX-License-Identifier: MIT

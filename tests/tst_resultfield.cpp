@@ -155,7 +155,7 @@ void TestResultField::refusesEditing()
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1950, 1, 1));
     QVERIFY(year->text() != before);
     const auto fields = form->findChildren<TStyledCustomEdit *>();
-    QCOMPARE(fields.size(), 20);
+    QCOMPARE(fields.size(), qsizetype(reading::FieldCount));
     for (auto *f : fields)
         QVERIFY2(f->isReadOnly(), qPrintable(f->objectName()));
 }

@@ -45,10 +45,8 @@ protected:
 
 private:
     void FormShow();
-    // Hands `link` to the desktop; where it cannot open it, says so in a
-    // box that shows `address` as text to copy.
-    // Hands `link` to the box's opener; where it cannot be opened, shows
-    // `address` to copy by hand.
+    // Hands `link` to the box's opener; where it cannot be opened, says so
+    // in a box that shows `address` as text to copy by hand.
     void openOrTell(const QString &link, const QString &address);
     void tellNotOpened(const QString &shown);
     void setUpEmailLink();
