@@ -69,10 +69,10 @@ for prog in "${programs[@]}"; do
 done
 python3 -c "import sys; f, w, t = map(int, sys.argv[1:4]); print(f'  talvira / floor-window: {t / w:.3f} (target <= 1.12); talvira / floor: {t / f:.3f}')
 if len(sys.argv) > 4: print(f'  talvira / base: {t / int(sys.argv[4]):.4f}')" \
-  "${counted[floor]}" "${counted[floor-window]}" "${counted[talvira]}" ${counted[base]:-}
+  "${counted[floor]}" "${counted[floor-window]}" "${counted[talvira]}" ${counted[base]:+"${counted[base]}"}
 
 results=$(mktemp)
-for i in $(seq 1 "$runs"); do
+for _ in $(seq 1 "$runs"); do
   for prog in "${programs[@]}"; do
     echo "$prog $("${french[@]}" "$build/launch" "$settle" "$idle" -- "$(binary "$prog")" 2>/dev/null)" >>"$results"
   done

@@ -23,9 +23,9 @@ first_rss="" first_fd=""
 printf '%8s %10s %5s\n' "seconds" "RSS (KiB)" "fds"
 for ((t = 0; t <= duration; t += interval)); do
   rss=$(awk '/^VmRSS/ {print $2}' /proc/$app/status)
-  fds=$(ls /proc/$app/fd | wc -l)
+  fds=$(find "/proc/$app/fd" -mindepth 1 -maxdepth 1 | wc -l)
   printf '%8d %10d %5d\n' "$t" "$rss" "$fds"
   [ -n "$first_rss" ] || { first_rss=$rss; first_fd=$fds; }
-  [ $t -lt $duration ] && sleep "$interval"
+  [ "$t" -lt "$duration" ] && sleep "$interval"
 done
 echo "growth over ${duration}s: RSS $((rss - first_rss)) KiB, file descriptors $((fds - first_fd))"

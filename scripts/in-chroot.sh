@@ -46,6 +46,7 @@ cp -L /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
 inner=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
        LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" TALVIRA_BUILDS=/var/tmp/talvira)
 [ $# -gt 0 ] || set -- bash
+# shellcheck disable=SC2016 # the inner bash expands these, not this one
 exec unshare --mount --propagation private bash -c '
   set -e
   dir=$1 src=$2; shift 2

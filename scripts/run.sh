@@ -13,6 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # tests' build (build/, warnings as errors) is scripts/test.sh's.
 TALVIRA_TARGET=talvira "$root/scripts/build.sh" "$root/build-run" -DTALVIRA_WERROR=OFF -DBUILD_TESTING=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  # shellcheck disable=SC2016 # the inner bash expands these, not this one
   exec "$root/scripts/with-xvfb.sh" bash -c \
     'echo "No display: started Xvfb on $DISPLAY (see the window with: DISPLAY=$DISPLAY import -window root shot.png)"; exec "$0"' \
     "$root/build-run/talvira"

@@ -20,6 +20,7 @@ build=${TALVIRA_BUILDS:-$root}/build
 # shellcheck source=test-count.sh
 . "$root/scripts/test-count.sh"
 log=$(mktemp)
+# shellcheck disable=SC2154 # status: set by the trap itself as it runs
 trap 'status=$?; rm -f "$log"; finish $status' EXIT
 "$root/scripts/install-deps.sh" --test || exit 1
 [ -f "$build/CTestTestfile.cmake" ] || { echo "test-at.sh: no tests in $build (run scripts/test.sh first)" >&2; exit 1; }

@@ -28,6 +28,7 @@ esac
 # shellcheck source=test-count.sh
 . "$root/scripts/test-count.sh"
 log=$(mktemp)
+# shellcheck disable=SC2154 # status: set by the trap itself as it runs
 trap 'status=$?; rm -f "$log"; finish $status' EXIT
 
 "$root/scripts/install-deps.sh" --test

@@ -23,8 +23,10 @@ cache=${TALVIRA_WINDOWS_CACHE:-/var/tmp/talvira-windows}
 build=${TALVIRA_WINDOWS_BUILD:-$root/build-windows}
 jobs=$(nproc)
 [ "$(id -u)" -eq 0 ] || { echo "windows.sh: needs root (apt-get)" >&2; exit 1; }
-[ -r /etc/debian_version ] && [ "$(cut -d. -f1 /etc/debian_version)" = 12 ] ||
-  { echo "windows.sh: made for Debian 12, whose Qt (6.4) it builds" >&2; exit 1; }
+if ! { [ -r /etc/debian_version ] && [ "$(cut -d. -f1 /etc/debian_version)" = 12 ]; }; then
+  echo "windows.sh: made for Debian 12, whose Qt (6.4) it builds" >&2
+  exit 1
+fi
 "$root/scripts/install-deps.sh" --windows
 mkdir -p "$cache"
 log=$(mktemp)
@@ -33,6 +35,7 @@ log=$(mktemp)
 # shellcheck source=test-count.sh
 . "$root/scripts/test-count.sh"
 installer=
+# shellcheck disable=SC2154 # status: set by the trap itself as it runs
 trap 'status=$?; rm -f "$log"; wineserver -k 2>/dev/null || true
       if [ -n "$installer" ]; then finish $status; echo "$installer"; else finish $status; fi' EXIT
 
@@ -51,7 +54,7 @@ add_deb_src() {
   apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base' && return
   local f made=
   for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] && grep -q 'debian.org' "$f" || continue
+    { [ -e "$f" ] && grep -q 'debian.org' "$f"; } || continue
     case $f in */talvira-deb-src-*) continue ;; esac
     sed 's/^Types: deb$/Types: deb-src/' "$f" >"/etc/apt/sources.list.d/talvira-deb-src-$(basename "$f")"
     made=1
@@ -170,6 +173,7 @@ echo "Testing under Wine $(wine --version | sed 's/^wine-//'), on an X server of
 # A Wine server left from an earlier run keeps the X server it started on.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
+# shellcheck disable=SC2016 # the inner bash expands these, not this one
 (cd "$build" && SCREEN=1280x1024x24 "$root/scripts/with-xvfb.sh" bash -c \
   'wineserver -p; ctest --output-on-failure -j"$1" -LE linux; status=$?; wineserver -k; exit $status' _ "$jobs") \
   >"$log" 2>&1 || true

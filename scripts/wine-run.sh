@@ -42,4 +42,4 @@ said=$(grep -a "^$marker" "$out/stdout" | tail -n 1 | sed "s/^$marker//" | tr -d
 [ -n "$said" ] || { echo "wine-run.sh: no exit status from $program" >&2; exit 1; }
 [ "$status" -eq 0 ] && status=$said
 [ "$status" -ge 0 ] && [ "$status" -le 255 ] || status=1
-exit $status
+exit "$status"

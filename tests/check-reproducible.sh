@@ -49,6 +49,7 @@ done
 
 status=0
 for f in "${files[@]}"; do
+  # shellcheck disable=SC2116,SC2086 # $f may be a pattern: echo gives the one file it names
   a=$(echo "${builds[0]}"/$f) b=$(echo "${builds[1]}"/$f)
   if cmp -s "$a" "$b"; then
     echo "same bytes: build/$(basename "$a") ($(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16))"

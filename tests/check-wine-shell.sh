@@ -20,7 +20,10 @@ out=$(PATH="$bin:$PATH" "$run" "$program" | tr -d '\r')
 echo "$out"
 donation=$(sed -n 's/^taken \(https:.*\)$/\1/p' <<<"$out")
 mail=$(sed -n 's/^taken \(mailto:.*\)$/\1/p' <<<"$out")
-[ -n "$donation" ] && [ -n "$mail" ] || { echo "the shell refused a link"; exit 1; }
+if [ -z "$donation" ] || [ -z "$mail" ]; then
+  echo "the shell refused a link"
+  exit 1
+fi
 # The openers run apart from the program: give them a moment.
 for _ in $(seq 50); do
   [ -s "$bin/xdg-open.given" ] && [ -s "$bin/xdg-email.given" ] && break

@@ -19,6 +19,7 @@ npm ci --no-audit --no-fund --silent
 months=$root/chinese/lunarmonths_rows.inc years=$root/chinese/yeartable_rows.inc
 months_tmp=$(mktemp "$months.XXXXXX") years_tmp=$(mktemp "$years.XXXXXX")
 trap 'rm -f "$months_tmp" "$years_tmp"' EXIT
+# shellcheck disable=SC2069 # the report (its standard error) to ours, the table to the file
 node lunar-months.mjs "$years_tmp" 2>&1 >"$months_tmp"
 if [ ! -s "$months_tmp" ] || [ ! -s "$years_tmp" ]; then
   echo "lunar-months: the generator wrote nothing; the tables are left as they were" >&2

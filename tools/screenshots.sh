@@ -52,7 +52,7 @@ dpi() {
 for variant in "96" "96 -dark --dark" "144 -150"; do
   read -r dots suffix flag <<<"$variant"
   dpi "$dots"
-  QT_QPA_PLATFORM=windows SCREEN=1920x1080x24 "$root/scripts/wine-run.sh" "$program" "$shots" $suffix $flag >/dev/null
+  QT_QPA_PLATFORM=windows SCREEN=1920x1080x24 "$root/scripts/wine-run.sh" "$program" "$shots" ${suffix:+"$suffix"} ${flag:+"$flag"} >/dev/null
   wineserver -k 2>/dev/null || true
 done
 dpi 96
