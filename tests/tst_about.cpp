@@ -123,6 +123,7 @@ private slots:
     void unopenedLinkIsShown();
     void failingOpenerIsTold_data();
     void failingOpenerIsTold();
+    void openerGivenTheLinkEncoded();
     void shellHandedTheLink_data();
     void shellHandedTheLink();
 
@@ -591,6 +592,39 @@ void TestAbout::failingOpenerIsTold_data()
     QTest::newRow("a failure after the window") << 3 << true;
 }
 
+namespace {
+
+// A stand-in xdg-open first on PATH (the system's after it, for its sleep)
+// while it lives: it writes the link it was given to `given` and ends with
+// `status`, after a second with `late`.
+struct StandInOpener {
+    StandInOpener(const QByteArray &systemPath, int status, bool late)
+    {
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        if (!bin.isValid() || !opener.open(QIODevice::WriteOnly))
+            return;
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1'\n%3exit %2\n")
+                         .arg(given)
+                         .arg(status)
+                         .arg(late ? QStringLiteral("sleep 1\n") : QString())
+                         .toUtf8());
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", bin.path().toUtf8() + ':' + systemPath);
+    }
+    ~StandInOpener() { qputenv("PATH", path); }
+    QString link() const
+    {
+        QFile file(given);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    }
+    QTemporaryDir bin;
+    const QString given = bin.filePath(QStringLiteral("given"));
+    const QByteArray path = qgetenv("PATH");
+};
+
+} // namespace
+
 // xdg-open that starts but cannot open the link (a desktop with no
 // browser) is told as when it cannot start: the address in a box over the
 // window. Here a stand-in xdg-open writes what it was given and ends so.
@@ -601,22 +635,10 @@ void TestAbout::failingOpenerIsTold()
 #endif
     QFETCH(int, status);
     QFETCH(bool, late);
-    QTemporaryDir bin;
-    QVERIFY(bin.isValid());
-    const QString given = bin.filePath(QStringLiteral("given"));
-    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
     // A late failure: the browser xdg-open waited for, ended after the
     // window (shortened here from 15 s).
-    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1'\n%3exit %2\n")
-                     .arg(given)
-                     .arg(status)
-                     .arg(late ? QStringLiteral("sleep 1\n") : QString())
-                     .toUtf8());
-    opener.close();
-    opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + m_path); // the system's too, for its sleep
+    StandInOpener opener(m_path, status, late);
+    QVERIFY(opener.bin.isValid());
     TAboutBox box;
     // The box's own opener, which the catcher of Qt's hand-over never sees.
     auto *own = box.findChild<links::DesktopOpener *>(QStringLiteral("opener"));
@@ -627,7 +649,7 @@ void TestAbout::failingOpenerIsTold()
     QSignalSpy notOpened(own, &links::DesktopOpener::notOpened);
     Told told;
     QTest::mouseClick(child<QToolButton>(&box, "imgDonate"), Qt::LeftButton);
-    QTRY_VERIFY(QFile::exists(given));
+    QTRY_VERIFY(QFile::exists(opener.given));
     if (late) {
         QTest::qWait(1500); // past the opener's end
         QCOMPARE(notOpened.size(), 0);
@@ -641,11 +663,25 @@ void TestAbout::failingOpenerIsTold()
         QCOMPARE(notOpened.size(), 0);
         QVERIFY(told.address.isEmpty());
     }
-    QFile file(given);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), links::donationLink(0));
+    QCOMPARE(opener.link(), links::donationLink(0));
     QVERIFY(m_catcher.links.isEmpty());
-    qputenv("PATH", path);
+}
+
+// xdg-open is given the link as it is written, its percent-encoding kept:
+// a blank or an accent in the page's address or the account ("mes dons",
+// "fé") reaches it as "mes%20dons" and "f%C3%A9".
+void TestAbout::openerGivenTheLinkEncoded()
+{
+#ifdef Q_OS_WIN
+    QSKIP("xdg-open is no opener of Windows'");
+#endif
+    StandInOpener opener(m_path, 0, false);
+    QVERIFY(opener.bin.isValid());
+    links::DesktopOpener own;
+    const QString link = QStringLiteral("https://www.example.org/mes%20dons?business=f%C3%A9%40example.org&lc=FR");
+    QVERIFY(own.open(link, link));
+    QTRY_VERIFY(QFile::exists(opener.given));
+    QTRY_COMPARE(opener.link(), link);
 }
 
 int main(int argc, char **argv)
