@@ -162,6 +162,10 @@ quietly cmake --build "$build" -j"$jobs"
 . "$root/scripts/wine-env.sh"
 if [ ! -e "$WINEPREFIX/.complete" ]; then
   echo "Making a Wine prefix for the tests"
+  # The build may have run a program under Wine in it: its server saves the
+  # registry as it ends, into a prefix that must still be there.
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   rm -rf "$WINEPREFIX"
   quietly wineboot --init
   wineserver -w
@@ -184,3 +188,7 @@ count "$log"
 echo "Making the installer"
 (cd "$build" && quietly cpack -G NSIS)
 installer=$(ls "$build"/Talvira-*-win64.exe)
+echo "Trying the installer under Wine: the Start menu entry, the uninstaller"
+"$root/scripts/with-xvfb.sh" "$root/tests/check-installer.sh" "$installer" >"$log" 2>&1 || true
+grep -a -E '^(ok|FAILED|the entry)' "$log" || true
+count "$log"
