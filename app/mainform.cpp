@@ -102,6 +102,7 @@ void TMainForm::buildFrame()
     ui->SpeedButton2->setIconSize(QSize(24, 24));
     habits::enterPresses(ui->SpeedButton1);
     habits::enterPresses(ui->SpeedButton2);
+    habits::enterPresses(ui->cmdAbout); // a push button outside a dialog takes Space alone
     // The list scrolls by the wheel and its bar; the focus goes to what is in it.
     ui->ListBox1->setFocusPolicy(Qt::NoFocus);
     connect(ui->cmdAbout, &QPushButton::clicked, this, &TMainForm::showAbout);
@@ -164,6 +165,14 @@ void TMainForm::orderTabStops()
     stops << (isDesktopLayout(m_env.platform) ? static_cast<QWidget *>(ui->cmdAbout) : ui->SpeedButton1);
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
+    // The control that takes the focus is always in view: Tab or Shift+Tab
+    // to a row below or above the list's view, or round to the birth date,
+    // scrolls the list to it (the list's own scrolling follows only the
+    // moves made inside it).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_list->isAncestorOf(now))
+            ui->ListBox1->ensureWidgetVisible(now);
+    });
 }
 
 void TMainForm::loadChineseYearTable()

@@ -361,6 +361,18 @@ void TestAbout::desktopOpensModalBox()
     });
     QTest::mouseClick(child<QPushButton>(form.get(), "cmdAbout"), Qt::LeftButton);
     QVERIFY(seen);
+    // Enter and the keypad's Enter on the focused button press it too.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        seen = false;
+        QTimer::singleShot(0, [&] {
+            seen = form->aboutBox()->isVisible();
+            form->aboutBox()->accept();
+        });
+        auto *button = child<QPushButton>(form.get(), "cmdAbout");
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY2(seen, key == Qt::Key_Enter ? "keypad Enter" : "Enter");
+    }
 }
 
 void TestAbout::phoneLayoutLinks()

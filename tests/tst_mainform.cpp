@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -39,6 +40,7 @@ private slots:
     void initTestCase();
     void init();
     void startUpValues();
+    void focusAlwaysInView();
     void countsMatchIndependentComputation();
     void refreshCountsAgree();
     void layouts_data();
@@ -238,6 +240,33 @@ void TestMainForm::keyboardOnly()
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SpeedButton2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(press));
         QCOMPARE(tabs->currentIndex(), 0);
+    }
+}
+
+// On a window shorter than its list, the control that takes the focus is
+// in the list's view, Tab after Tab and Shift+Tab after Shift+Tab, round to
+// the birth date and past it.
+void TestMainForm::focusAlwaysInView()
+{
+    auto form = makeForm(std::make_shared<Moment>(MomentAt(2023, 3, 15, 12, 0, 0, 0)), Platform::Windows);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->setFixedSize(form->width(), 300); // as a small screen at 150 % leaves it
+    auto *area = child<QScrollArea>(form.get(), "ListBox1");
+    QTRY_VERIFY(area->viewport()->height() < area->widget()->height() / 2);
+    QWidget *list = area->widget();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QStringList unseen;
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget *focused = QApplication::focusWidget();
+            if (!list->isAncestorOf(focused))
+                continue;
+            const QRect at(focused->mapTo(area->viewport(), QPoint()), focused->size());
+            if (!area->viewport()->rect().contains(at))
+                unseen << focused->objectName();
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u", "_s)));
     }
 }
 
