@@ -169,9 +169,13 @@ void TMainForm::orderTabStops()
     // to a row below or above the list's view, or round to the birth date,
     // scrolls the list to it (the list's own scrolling follows only the
     // moves made inside it).
+    // The whole control, not its caret alone, which is all that Qt's
+    // ensureWidgetVisible() keeps in view of an input.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_list->isAncestorOf(now))
-            ui->ListBox1->ensureWidgetVisible(now);
+        if (!now || !m_list->isAncestorOf(now))
+            return;
+        const QRect at(now->mapTo(m_list, QPoint()), now->size());
+        ui->ListBox1->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 4, at.height() / 2 + 4);
     });
 }
 
