@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "accessibles.h"
+#include "contrast.h"
 #include "mainform.h"
 #include "talvira_config.h"
 #include "errorbox.h"
@@ -27,6 +28,7 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
     QLocale::setDefault(program::displayLocale(QLocale::system()));
     accessibles::install();
+    contrast::keepToolTipsReadable();
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.
     // Without the file Qt keeps its English texts.
@@ -35,6 +37,14 @@ TApplication::TApplication(int &argc, char **argv)
         installTranslator(qtTexts);
     else
         delete qtTexts;
+}
+
+bool TApplication::event(QEvent *event)
+{
+    const bool taken = QApplication::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        contrast::keepToolTipsReadable(); // a new palette: dark mode, another theme
+    return taken;
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -5,6 +5,7 @@
 // The About box, its two links, and its place in both layouts.
 #include "about.h"
 #include "application.h"
+#include "contrast.h"
 #include "helpers.h"
 #include "links.h"
 #include "openlink.h"
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
@@ -113,6 +115,7 @@ private slots:
     void desktopOpensModalBox();
     void phoneLayoutLinks();
     void linkReadableOnEitherPalette();
+    void tooltipsReadable();
     void linkFollowsLivePaletteChange();
     void productNameInPixels();
     void qtTextsInFrench();
@@ -391,6 +394,27 @@ void TestAbout::phoneLayoutLinks()
     QCOMPARE(m_catcher.links.size(), 2);
     QVERIFY(m_catcher.links[0].endsWith(QLatin1String("currency_code=EUR")));
     QVERIFY(m_catcher.links[1].startsWith(QLatin1String("mailto:")));
+}
+
+// A tooltip's text (a refusal's among them) reads at 4.5:1 at least on its
+// background: on the platform's palette at start, and after a palette that
+// would draw it grey on white, as Qt 6.4 does under Wine.
+void TestAbout::tooltipsReadable()
+{
+    const auto ratio = [] {
+        const QPalette tips = QToolTip::palette();
+        return contrast::ratio(tips.color(QPalette::ToolTipText), tips.color(QPalette::ToolTipBase));
+    };
+    QVERIFY2(ratio() >= 4.5, qPrintable(QString::number(ratio())));
+    const QPalette saved = QApplication::palette();
+    QPalette grey = saved;
+    grey.setColor(QPalette::ToolTipText, QColor(0xa6, 0xa6, 0xa6));
+    grey.setColor(QPalette::ToolTipBase, Qt::white);
+    QToolTip::setPalette(grey);
+    QApplication::setPalette(grey);
+    QTRY_VERIFY2(ratio() >= 4.5, qPrintable(QString::number(ratio())));
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::white));
+    QApplication::setPalette(saved);
 }
 
 void TestAbout::linkReadableOnEitherPalette()

@@ -4,6 +4,9 @@
 
 #include "contrast.h"
 
+#include <QPalette>
+#include <QToolTip>
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +41,22 @@ QColor readable(const QColor &colour, const QColor &background, double minimum)
         c = QColor::fromHsl(hue, saturation, lightness, alpha);
     }
     return c;
+}
+
+void keepToolTipsReadable()
+{
+    QPalette palette = QToolTip::palette();
+    bool changed = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = palette.color(group, QPalette::ToolTipText);
+        const QColor made = readable(text, palette.color(group, QPalette::ToolTipBase), 4.5);
+        if (made != text) {
+            palette.setColor(group, QPalette::ToolTipText, made);
+            changed = true;
+        }
+    }
+    if (changed)
+        QToolTip::setPalette(palette);
 }
 
 } // namespace contrast

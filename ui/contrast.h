@@ -18,4 +18,9 @@ double ratio(const QColor &a, const QColor &b);
 // light one) until it does, or as far as it goes.
 QColor readable(const QColor &colour, const QColor &background, double minimum);
 
+// Tooltips' text made to read at 4.5:1 at least on their background (Qt
+// 6.4 under Wine draws it grey on white, 2.4:1); again at each change of
+// the application's palette.
+void keepToolTipsReadable();
+
 } // namespace contrast
