@@ -13,6 +13,7 @@
 #include "signicons.h"
 
 #include <QLibraryInfo>
+#include <QStyleHints>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
@@ -28,6 +29,13 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(TALVIRA_APP_ID));
     QLocale::setDefault(program::displayLocale(QLocale::system()));
     accessibles::install();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Windows' own styles draw light whatever Windows is set to for apps;
+    // where it asks for dark, Qt's Fusion style, on the dark palette that
+    // Qt's Windows platform then gives.
+    if (currentPlatform() == Platform::Windows && styleHints()->colorScheme() == Qt::ColorScheme::Dark)
+        setStyle(QStringLiteral("fusion"));
+#endif
     contrast::keepToolTipsReadable();
     // Qt's own texts (menus of the inputs' fields, the scroll bar) in French,
     // whatever the system's language: the whole interface is French.

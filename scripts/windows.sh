@@ -4,8 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Talvira for 64-bit Windows, from Debian 12's own packages and sources:
+# Talvira for 64-bit Windows, from Debian 13's own packages and sources
+# (Qt 6.8, MinGW-w64's GCC 14, Wine 10):
 #   bash scripts/windows.sh
+# On Debian 13 it runs here; on Debian 12 it runs itself in a Debian 13
+# chroot (scripts/in-chroot.sh, made once), whose /var/tmp keeps the cache,
+# with build-windows/ of these sources as its build folder.
 # As root, from nothing: installs what it needs (install-deps.sh --windows),
 # adds the archive's deb-src lines once, builds Qt for MinGW-w64 from
 # Debian's qt6-base source and SQLite from Debian's sqlite3 source (each
@@ -23,8 +27,14 @@ cache=${TALVIRA_WINDOWS_CACHE:-/var/tmp/talvira-windows}
 build=${TALVIRA_WINDOWS_BUILD:-$root/build-windows}
 jobs=$(nproc)
 [ "$(id -u)" -eq 0 ] || { echo "windows.sh: needs root (apt-get)" >&2; exit 1; }
-if ! { [ -r /etc/debian_version ] && [ "$(cut -d. -f1 /etc/debian_version)" = 12 ]; }; then
-  echo "windows.sh: made for Debian 12, whose Qt (6.4) it builds" >&2
+release=$(cut -d. -f1 /etc/debian_version 2>/dev/null || echo none)
+if [ "$release" = 12 ] && [ -z "${TALVIRA_WINDOWS_BUILD:-}" ]; then
+  # The paths it prints, as this machine sees them.
+  bash "$root/scripts/in-chroot.sh" trixie env CI="${CI:-}" bash /src/scripts/windows.sh | sed -u "s#/src/#$root/#g"
+  exit "${PIPESTATUS[0]}"
+fi
+if [ "$release" != 13 ]; then
+  echo "windows.sh: made for Debian 13, whose Qt (6.8) it builds (on Debian 12, in a Debian 13 chroot)" >&2
   exit 1
 fi
 "$root/scripts/install-deps.sh" --windows
@@ -80,16 +90,15 @@ debian_source() {
 }
 
 # What Qt is built with: only what Talvira needs. Debian's source has no
-# src/3rdparty/wintab (no tablets); Qt 6.4's Windows plugin does not build
-# without OpenGL (loaded at run time, never linked) nor link with
-# DirectWrite 3 under MinGW: text is drawn by the GDI engine.
+# src/3rdparty/wintab (no tablets); the Windows plugin does not build
+# without OpenGL (loaded at run time, never linked). Text is drawn by
+# DirectWrite, whose font database Qt builds only with Direct2D's headers.
 qt_options=(
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_direct2d=OFF
-  -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF
@@ -148,6 +157,14 @@ qt=$(cached_prefix "qt-$qt_upstream" "${qt_options[*]}" build_qt "$qt_source")
 sqlite_source=$(debian_source sqlite3 "$sqlite_version")
 sqlite=$(cached_prefix "sqlite-$sqlite_upstream" "-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION" build_sqlite "$sqlite_source")
 
+# A build folder made by another compiler, Qt or checkout starts afresh.
+made_by="$compiler $qt $sqlite $root"
+if [ -e "$build/CMakeCache.txt" ] && [ "$(cat "$build/.made-by" 2>/dev/null)" != "$made_by" ]; then
+  echo "Starting $build afresh (made by another compiler, Qt or checkout)"
+  rm -rf "$build"
+fi
+mkdir -p "$build"
+echo "$made_by" >"$build/.made-by"
 echo "Building Talvira for Windows into $build"
 quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DTALVIRA_WINDOWS_PREFIXES="$qt;$sqlite" -DQT_HOST_PATH=/usr \

@@ -10,8 +10,8 @@
 # Wine hides the Unix variables named QT_* from Windows programs; each is
 # handed over as WINEQT_*, which the program sees as QT_*. Qt Test writes
 # to the debugger unless QT_FORCE_STDERR_LOGGING is set. The program's
-# output goes through files: Wine's helper processes would hold CTest's
-# pipes open long after the program ended. Each program runs on a Wine
+# output goes through files, written from inside Wine: Wine's helper
+# processes would hold CTest's pipes open long after the program ended. Each program runs on a Wine
 # desktop of its own, SCREEN wide and high (default 1280x1024): its screen
 # is that size whatever the X server's, and tests running side by side do
 # not share one. Wine's desktop returns no exit status: cmd says it.
@@ -32,13 +32,16 @@ program=$1
 shift
 line=$(quote "$(winepath -w "$program" 2>/dev/null || echo "$program")")
 for word in "$@"; do line+=" $(quote "$word")"; done
+# The program's output goes to files from inside Wine: a program run on a
+# Wine desktop does not write to Wine's own standard output (Wine 10).
 marker=talvira-wine-run-exit=
-wine explorer "/desktop=talvira-$$,$size" cmd /v:on /c "$line & echo $marker!errorlevel!" \
-  </dev/null >"$out/stdout" 2>"$out/stderr"
+o=$(winepath -w "$out/stdout") e=$(winepath -w "$out/stderr") x=$(winepath -w "$out/status")
+wine explorer "/desktop=talvira-$$,$size" cmd /v:on /c "$line > $o 2> $e & echo $marker!errorlevel! > $x" \
+  </dev/null >"$out/wine.out" 2>"$out/wine.err"
 status=$?
-grep -a -v "^$marker" "$out/stdout"
-cat "$out/stderr" >&2
-said=$(grep -a "^$marker" "$out/stdout" | tail -n 1 | sed "s/^$marker//" | tr -dc '0-9')
+cat "$out/stdout" 2>/dev/null
+cat "$out/stderr" >&2 2>/dev/null
+said=$(grep -a "^$marker" "$out/status" 2>/dev/null | tail -n 1 | sed "s/^$marker//" | tr -dc '0-9')
 [ -n "$said" ] || { echo "wine-run.sh: no exit status from $program" >&2; exit 1; }
 [ "$status" -eq 0 ] && status=$said
 [ "$status" -ge 0 ] && [ "$status" -le 255 ] || status=1

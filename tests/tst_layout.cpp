@@ -8,6 +8,7 @@
 #include "helpers.h"
 #include "application.h"
 #include "about.h"
+#include "contrast.h"
 #include "inputs.h"
 #include "resultfield.h"
 #include "resultlist.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -33,6 +35,7 @@ private slots:
     void smallScreen();
     void everyTextDrawn_data();
     void everyTextDrawn();
+    void followsColourScheme();
 
 private:
     // A shown window with the birth that gives the widest counts.
@@ -131,12 +134,17 @@ std::unique_ptr<TMainForm> TestLayout::formForRow()
 
 void TestLayout::initTestCase()
 {
-    // The screen the run asked for (SCREEN, "1280x1024x24"): Wine's desktop
-    // comes up smaller and takes its size a moment later.
+    // The screen the run asked for (SCREEN, "1280x1024x24"), in the
+    // screen's own pixels (Qt's are larger at 150 %): Wine's desktop comes
+    // up smaller and takes its size a moment later.
     const QStringList asked = qEnvironmentVariable("SCREEN").split(u'x');
+    const auto pixels = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSizeF size = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+        return QSize(qRound(size.width() / 4) * 4, qRound(size.height() / 4) * 4); // 853.33 x 1.5 is 1280
+    };
     if (asked.size() >= 2)
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->geometry().size(),
-                                  QSize(asked[0].toInt(), asked[1].toInt()), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pixels(), QSize(asked[0].toInt(), asked[1].toInt()), 10000);
 }
 
 void TestLayout::everythingInView_data()
@@ -324,6 +332,27 @@ void TestLayout::everyTextDrawn()
                                     .arg(field->font().family())));
         }
     }
+}
+
+// The window as Windows is set for apps, light or dark, at start: its
+// palette, its text readable on it, tooltips readable. Run by the
+// colour-scheme test, which sets Windows' setting and says which it is in
+// TALVIRA_EXPECT_SCHEME; the window is saved to TALVIRA_SHOT where it is set.
+void TestLayout::followsColourScheme()
+{
+    const QByteArray expected = qgetenv("TALVIRA_EXPECT_SCHEME");
+    if (expected.isEmpty())
+        QSKIP("run with Windows set for apps, by check-wine-scheme.sh");
+    auto form = shownForm(Platform::Windows);
+    const QPalette palette = form->palette();
+    const QColor window = palette.color(QPalette::Window);
+    QCOMPARE(window.lightness() < 128 ? QByteArray("dark") : QByteArray("light"), expected);
+    QVERIFY2(contrast::ratio(palette.color(QPalette::WindowText), window) >= 4.5, qPrintable(window.name()));
+    const QPalette tips = QToolTip::palette();
+    const double tipRatio = contrast::ratio(tips.color(QPalette::ToolTipText), tips.color(QPalette::ToolTipBase));
+    QVERIFY2(tipRatio >= 4.5, qPrintable(QString::number(tipRatio)));
+    if (const QString shot = qEnvironmentVariable("TALVIRA_SHOT"); !shot.isEmpty())
+        QVERIFY(form->grab().save(shot));
 }
 
 int main(int argc, char **argv)

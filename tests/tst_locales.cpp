@@ -5,6 +5,7 @@
 // The window under several locales: status text and date input follow the
 // locale; result numbers stay in ASCII digits.
 #include "helpers.h"
+#include "dateformat.h"
 #include "statustext.h"
 
 #include <QLabel>
@@ -106,7 +107,11 @@ void TestLocales::statusTextInEveryLocale()
         // UTC moment, its zone and frame cut out of the text.
         const QString full = loc.toString(utc, loc.timeFormat(QLocale::LongFormat));
         const QRegularExpression zone = zoneIn(utc, loc);
-        QVERIFY2(full.contains(zone), qPrintable(name + QLatin1String(": ") + full));
+        // A long form without its zone (Windows' own, as Qt 6.8 reads the
+        // system's) has none to cut.
+        const QList<entry::FormatField> fields = entry::formatFields(loc.timeFormat(QLocale::LongFormat));
+        if (std::any_of(fields.cbegin(), fields.cend(), [](const entry::FormatField &f) { return f.isZone(); }))
+            QVERIFY2(full.contains(zone), qPrintable(name + QLatin1String(": ") + full));
         const QString expectedTime = QString(full).remove(zone).trimmed();
         const QString expected = loc.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + expectedTime;
 
