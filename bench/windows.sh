@@ -14,6 +14,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-5} idle=${IDLE:-30}
+# The Windows build is Debian 13's: on Debian 12 this runs in its chroot.
+if [ "$(cut -d. -f1 /etc/debian_version)" = 12 ]; then
+  exec bash "$root/scripts/in-chroot.sh" trixie env RUNS="$runs" IDLE="$idle" bash /src/bench/windows.sh "$@"
+fi
 build=$root/build-windows
 if [ -z "${TALVIRA_XVFB:-}" ]; then
   [ -e "$build/CMakeCache.txt" ] || { echo "bench/windows.sh: run bash scripts/windows.sh first" >&2; exit 1; }

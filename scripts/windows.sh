@@ -177,7 +177,7 @@ quietly cmake --build "$build" -j"$jobs"
 # Qt and the MinGW runtime on Wine's PATH.
 # shellcheck source=wine-env.sh
 . "$root/scripts/wine-env.sh"
-if [ ! -e "$WINEPREFIX/.complete" ]; then
+if [ ! -e "$WINEPREFIX/.complete" ] || ! grep -q -i "tahoma (truetype)" "$WINEPREFIX/system.reg"; then
   echo "Making a Wine prefix for the tests"
   # The build may have run a program under Wine in it: its server saves the
   # registry as it ends, into a prefix that must still be there.
@@ -187,6 +187,13 @@ if [ ! -e "$WINEPREFIX/.complete" ]; then
   quietly wineboot --init
   wineserver -w
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  # Registered too, as a font's installer does: DirectWrite reads the
+  # registry's list, not the folder (without them it drew a serif font).
+  for font in "Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf"; do
+    quietly wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v "${font%%:*} (TrueType)" \
+      /t REG_SZ /d "${font#*:}" /f
+  done
+  wineserver -w
   touch "$WINEPREFIX/.complete"
 fi
 

@@ -32,28 +32,5 @@ printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$gnome/gtk-3.0/settings.ini"
 XDG_CONFIG_HOME=$gnome QT_QPA_PLATFORMTHEME=gtk3 "$root/build/tools/talvira-screenshots" "$out" -gnome 2>/dev/null
 
 # The desktop layout, as Windows shows it: the Windows build under Wine.
-build=$root/build-windows
-if [ ! -e "$build/CMakeCache.txt" ]; then
-  echo "screenshots.sh: no Windows build; run bash scripts/windows.sh first" >&2
-  exit 1
-fi
-cmake --build "$build" --target talvira-screenshots >/dev/null
-# shellcheck source=../scripts/wine-env.sh
-. "$root/scripts/wine-env.sh"
-wineserver -k 2>/dev/null || true
-shots=$(winepath -w "$out")
-program=$build/tools/talvira-screenshots.exe
-# 150%: Windows' own setting of 144 dots per inch, which Qt follows per
-# monitor; set back to 96 for the tests.
-dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wineserver -w
-}
-for variant in "96" "96 -dark --dark" "144 -150"; do
-  read -r dots suffix flag <<<"$variant"
-  dpi "$dots"
-  QT_QPA_PLATFORM=windows SCREEN=1920x1080x24 "$root/scripts/wine-run.sh" "$program" "$shots" ${suffix:+"$suffix"} ${flag:+"$flag"} >/dev/null
-  wineserver -k 2>/dev/null || true
-done
-dpi 96
+bash "$root/tools/screenshots-windows.sh" "$out"
 echo "Screenshots in $out"
