@@ -7,13 +7,15 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace chinese {
 
 const char *const CreateTableSql =
     "CREATE TABLE `chinese` (`start` date NOT NULL,`end` date NOT NULL,`element` TEXT NOT NULL,`sign` TEXT NOT NULL)";
-const char *const InsertSql = "INSERT INTO `chinese` (`start`, `end`, `element`, `sign`) VALUES (%1)";
+const char *const InsertSql = "INSERT INTO `chinese` (`start`, `end`, `element`, `sign`) VALUES (?, ?, ?, ?)";
 const char *const SelectSql = "SELECT element, sign FROM chinese WHERE `start` <= ? AND `end` >= ?";
 
 // One row per Chinese year: first day, last day, element, sign. The
@@ -149,14 +151,44 @@ void Database::open(const char *name)
         throwLoadError(m_db, rc);
 }
 
+namespace {
+
+// Binds the values of a row literal ("'1900-01-31', '1901-02-18', 'Metal',
+// 'Rat'": each between its quotes, none holding one) to `insert`; false
+// where it does not give its four.
+bool bindRow(sqlite3_stmt *insert, const char *row)
+{
+    int column = 0;
+    for (const char *open = std::strchr(row, '\''); open; open = std::strchr(open, '\'')) {
+        const char *close = std::strchr(open + 1, '\'');
+        if (!close || ++column > 4
+            || sqlite3_bind_text(insert, column, open + 1, int(close - open - 1), SQLITE_STATIC) != SQLITE_OK)
+            return false;
+        open = close + 1;
+    }
+    return column == 4;
+}
+
+} // namespace
+
 void loadYearTable(Database &database)
 {
     sqlite3 *db = database.handle();
     exec(db, CreateTableSql);
     exec(db, "BEGIN");
-    const QString insert = QString::fromLatin1(InsertSql);
-    for (const char *row : RowLiterals)
-        exec(db, insert.arg(QLatin1String(row)).toUtf8());
+    // One statement, prepared once and bound for each row, in one
+    // transaction: a text statement a row, each parsed, was most of the load.
+    sqlite3_stmt *prepared = nullptr;
+    if (const int rc = sqlite3_prepare_v2(db, InsertSql, -1, &prepared, nullptr); rc != SQLITE_OK)
+        throwLoadError(db, rc);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> insert(prepared, &sqlite3_finalize);
+    for (const char *row : RowLiterals) {
+        if (!bindRow(insert.get(), row))
+            throwLoadError(db, SQLITE_MISUSE);
+        if (const int rc = sqlite3_step(insert.get()); rc != SQLITE_DONE)
+            throwLoadError(db, rc);
+        sqlite3_reset(insert.get());
+    }
     exec(db, "END");
 }
 

@@ -24,7 +24,7 @@ constexpr int RowCount = 200;
 extern const std::array<const char *, RowCount> RowLiterals;
 
 extern const char *const CreateTableSql;
-extern const char *const InsertSql; // "%1" takes a row literal
+extern const char *const InsertSql; // its four values bound, as a row literal gives them
 extern const char *const SelectSql; // two placeholders: the date, twice
 
 // Failures of the table, worded in French, SQLite's result code at the end.
