@@ -328,20 +328,6 @@ void TMainForm::readAt(Moment now)
     errorbox::failureCleared();
 }
 
-namespace {
-
-TStyledCustomEdit::TipHeard heardAs(reading::TipHeard heard)
-{
-    switch (heard) {
-    case reading::TipHeard::InPlaceOfText: return TStyledCustomEdit::TipHeard::InPlaceOfText;
-    case reading::TipHeard::Not: return TStyledCustomEdit::TipHeard::Not;
-    case reading::TipHeard::AfterText: break;
-    }
-    return TStyledCustomEdit::TipHeard::AfterText;
-}
-
-} // namespace
-
 void TMainForm::showReading(const reading::Reading &r)
 {
     if (r.filled > 0) {
@@ -355,7 +341,7 @@ void TMainForm::showReading(const reading::Reading &r)
             TStyledCustomEdit *field = m_list->field(row.field);
             field->setValue(r.text[static_cast<std::size_t>(row.field)]);
             const auto i = static_cast<std::size_t>(row.field);
-            field->setTip(r.tip[i], heardAs(r.tipHeard[i]));
+            field->setTip(r.tip[i], r.tipHeard[i], r.inWords[i]);
         }
     }
 }

@@ -233,6 +233,12 @@ const RoundFigure &Birth::roundFigure() const
         return m;
     }
     m.text = anniversaries::figureText(*soonest) + u", "_s + milestoneWhen(*soonest->at, now, m.until);
+    // Heard in full words, as the birthday is: the date by its names, not
+    // "jeu. 23/03/2028" (which a speech synthesiser reads as "jeu" and a
+    // row of numbers).
+    const QString when = m.text.mid(anniversaries::figureText(*soonest).size() + 2);
+    m.tip.inWords = anniversaries::figureText(*soonest) + u", "_s
+        + (when.startsWith(u"aujourd'hui"_s) || when.startsWith(u"demain"_s) ? when : longDate(soonest->at->date()));
     return m;
 }
 
@@ -459,6 +465,7 @@ void Reader::read(Reading &out, Moment born, Moment now)
         out.text[i] = kept.text;
         out.tip[i] = kept.tip.text;
         out.tipHeard[i] = kept.tip.heard;
+        out.inWords[i] = kept.tip.inWords;
         ++out.filled;
         if (result.field == Sign)
             out.signNumber = m_signNumber;

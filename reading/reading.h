@@ -7,6 +7,7 @@
 #pragma once
 
 #include "moments.h"
+#include "tipheard.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <optional>
 
 namespace reading {
@@ -56,16 +58,21 @@ enum Field {
     FieldCount
 };
 
-// How a screen reader hears a field's tip: after the text (why the row
-// says what it does); in place of the text (the same in full words, where
-// the row shows it short); or not at all (a list for the eye, which would
-// be heard at each visit).
-enum class TipHeard { AfterText, InPlaceOfText, Not };
+using ::TipHeard;
 
-// A field's tooltip and how it is heard.
+// A field's tooltip and how it is heard; where a screen reader hears
+// neither the text nor the tooltip, the words it hears in their place
+// (the round figure's, whose tooltip is a list).
 struct Tip {
+    Tip(QString tipText = {}, TipHeard tipHeard = TipHeard::AfterText, QString words = {})
+        : text(std::move(tipText))
+        , heard(tipHeard)
+        , inWords(std::move(words))
+    {
+    }
     QString text;
-    TipHeard heard = TipHeard::AfterText;
+    TipHeard heard;
+    QString inWords;
 };
 
 struct Reading {
@@ -73,6 +80,8 @@ struct Reading {
     // What a field's text stands for in full, or why it is empty; mostly "".
     std::array<QString, FieldCount> tip;
     std::array<TipHeard, FieldCount> tipHeard{};
+    // What a screen reader hears in place of the text and the tooltip; "" for the text.
+    std::array<QString, FieldCount> inWords;
     // How many fields, from the first, hold their new text; all of them
     // unless a step threw, which leaves the later ones as they were.
     int filled = 0;

@@ -889,11 +889,15 @@ void TestMainForm::tipsHeardOnce()
     QCOMPARE(age->toolTip(), QString());
     QCOMPARE(heard("lblExactAge", QAccessible::Value), age->value());
     QCOMPARE(heard("lblExactAge", QAccessible::Description), QString());
-    // The round figures' list stays in the tooltip.
+    // The round figure is heard in full words, its list left in the tooltip
+    // for the eye; the row and Copier tout keep the short form.
     auto *figure = child<TStyledCustomEdit>(form.get(), "lblNextMilestone");
     QVERIFY(figure->toolTip().count(u'\n') >= 3);
-    QCOMPARE(heard("lblNextMilestone", QAccessible::Value), figure->value());
+    QCOMPARE(figure->value(), u"20\u202F000\u202F000 minutes, dim. 23/07/2028"_s);
+    QCOMPARE(heard("lblNextMilestone", QAccessible::Value), u"20\u202F000\u202F000 minutes, dimanche 23 juillet 2028"_s);
     QCOMPARE(heard("lblNextMilestone", QAccessible::Description), QString());
+    QAccessibleTextInterface *words = QAccessible::queryAccessibleInterface(figure)->textInterface();
+    QCOMPARE(words->text(0, words->characterCount()), heard("lblNextMilestone", QAccessible::Value));
     // Outside the lunar calendar: the row says so in a few words, the tip
     // in full after them, and Copier tout copies the row's words.
     child<QDateEdit>(form.get(), "Datepiker")->setDate(QDate(1850, 1, 1));

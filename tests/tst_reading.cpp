@@ -234,27 +234,28 @@ void TestReading::whole_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QStringList>("fields"); // the fields of `wholeFields`, in its order
     QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("figureHeard"); // the round figure as a screen reader hears it; "" for its text
     QTest::newRow("started at 14:30:10")
         << QDateTime(QDate(2026, 12, 15), QTime(0, 0)) << QDateTime(QDate(2026, 12, 15), QTime(14, 30, 10))
         << QStringList{"Sagittaire", "Feu", "Loutre", "Turquoise", "1", "1", "0", "0", "0", "0", "14", "870", "52210",
                        "0 an, 0 mois, 0 jour", "aujourd'hui, naissance", "900 minutes, aujourd'hui à 15:00:00", "", ""}
-        << 8;
+        << 8 << "900 minutes, aujourd'hui à 15:00:00";
     QTest::newRow("birth in the future")
         << QDateTime(QDate(2030, 1, 2), QTime(0, 0)) << QDateTime(QDate(2029, 12, 31), QTime(12, 0))
         << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "8", "7", "0", "0", "0", "1", "36", "2160", "129600",
                        "dans 1 jour", "mer. 02/01/2030, naissance, J-2", "aucun avant la naissance", "", ""}
-        << 9;
+        << 9 << "";
     QTest::newRow("across the origin")
         << QDateTime(QDate(1899, 12, 29), QTime(18, 0)) << QDateTime(QDate(1899, 12, 30), QTime(6, 0))
         << QStringList{"Capricorne", "Terre", "Loutre", "Turquoise", "5", "5", "0", "0", "0", "0", "12", "720", "43200",
                        "0 an, 0 mois, 0 jour", "sam. 29/12/1900, 1 an, J-364", "800 minutes, aujourd'hui à 07:20:00", "", ""}
-        << 9;
+        << 9 << "800 minutes, aujourd'hui à 07:20:00";
     QTest::newRow("the whole calendar")
         << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
         << QStringList{"Capricorne", "Terre", "Loutre", "Grenat", "3", "2", "9998", "119985", "521722",
                        "3652058", "87649415", "5258964959", "315537897599",
                        "9998 ans, 11 mois, 30 jours", "après le 31/12/9999", "après le 31/12/9999", "", ""}
-        << 9;
+        << 9 << "";
 }
 
 void TestReading::whole()
@@ -263,6 +264,7 @@ void TestReading::whole()
     QFETCH(QDateTime, now);
     QFETCH(QStringList, fields);
     QFETCH(int, icon);
+    QFETCH(QString, figureHeard);
     QList<QList<int>> asked;
     const auto lookup = [&asked](const reading::CivilDate &d) {
         asked.append({d.year, d.month, d.day});
@@ -271,6 +273,7 @@ void TestReading::whole()
     reading::Reading r;
     reading::readInto(r, momentOf(birth), momentOf(now), {lookup, {}, {}, {}, {}, {}, {}});
     QCOMPARE(r.filled, int(reading::FieldCount));
+    QCOMPARE(r.inWords[reading::NextMilestone], figureHeard);
     QCOMPARE(r.text[reading::ChineseSignField], QStringLiteral("signe"));
     QCOMPARE(r.text[reading::ChineseElement], QStringLiteral("élément"));
     QStringList shown;

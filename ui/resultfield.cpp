@@ -44,15 +44,18 @@ TStyledCustomEdit::TStyledCustomEdit(QWidget *parent)
     }
 }
 
-void TStyledCustomEdit::setTip(const QString &tip, TipHeard heard)
+void TStyledCustomEdit::setTip(const QString &tip, TipHeard heard, const QString &inWords)
 {
     m_tipHeard = heard;
+    m_inWords = inWords;
     if (tip != toolTip())
         setToolTip(tip);
 }
 
 QString TStyledCustomEdit::heardText() const
 {
+    if (!m_inWords.isEmpty())
+        return m_inWords;
     return m_tipHeard == TipHeard::InPlaceOfText && !toolTip().isEmpty() ? toolTip() : m_value;
 }
 

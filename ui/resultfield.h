@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QLineEdit>
 
+#include "tipheard.h"
+
 #include <array>
 
 class QAction;
@@ -52,16 +54,14 @@ public:
     // The window's "Copier tout", offered after the field's own entries.
     void setCopyAllAction(QAction *action) { m_copyAll = action; }
 
-    // How a screen reader hears the tip: after the value (why the value is
-    // what it is), in place of the value (the same in full words, where the
-    // field shows it short), or not at all (a list for the eye alone).
-    enum class TipHeard { AfterText, InPlaceOfText, Not };
+    using TipHeard = ::TipHeard;
     // What the value stands for in full, or why it is empty: the tooltip,
-    // heard as `heard` says. An unchanged tip is left alone.
-    void setTip(const QString &tip, TipHeard heard = TipHeard::AfterText);
+    // heard as `heard` says; where a screen reader hears neither the value
+    // nor the tooltip, `inWords` in their place. An unchanged tip is left alone.
+    void setTip(const QString &tip, TipHeard heard = TipHeard::AfterText, const QString &inWords = {});
     TipHeard tipHeard() const { return m_tipHeard; }
-    // What a screen reader hears as the value: the tip where it says the
-    // value in full, else the value.
+    // What a screen reader hears as the value: the words given for it, the
+    // tip where it says the value in full, else the value.
     QString heardText() const;
     // The title of the group that the field opens, heard before the field's
     // name.
@@ -111,5 +111,6 @@ private:
     mutable QHash<char16_t, char16_t> m_drawnAs; // in this font: a letter and what it is drawn as
     QString m_groupTitle;
     TipHeard m_tipHeard = TipHeard::AfterText;
+    QString m_inWords;
     QAction *m_copyAll = nullptr;
 };
